@@ -1,0 +1,12 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+std::string_view Component::typeName() const { return typeInfo_ ? std::string_view(typeInfo_->name) : ""; }
+
+}  // namespace eng

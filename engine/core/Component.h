@@ -1,0 +1,46 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class TypeInfo;
+
+// A part of a game object. Owned by its object; destroyed with it.
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    // The type name the data uses, set by the registry (empty for unregistered types).
+    std::string_view typeName() const;
+    const TypeInfo* typeInfo() const { return typeInfo_; }
+
+    // Shortcuts to the object's component look-ups.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Called by the engine once the component is attached and its fields are set, before Awake.
+    virtual void OnAttached() {}
+    // Called when the component is about to go away (after OnDestroy for behaviours).
+    virtual void OnDetached() {}
+
+    bool pendingDestroy() const { return pendingDestroy_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class ComponentRegistry;
+    GameObject* gameObject_ = nullptr;
+    const TypeInfo* typeInfo_ = nullptr;
+    bool pendingDestroy_ = false;
+};
+
+}  // namespace eng
