@@ -26,6 +26,6 @@ function(playhouse_test_folder target dir)
     PLAYHOUSE_ASSETS_DIR="${PLAYHOUSE_ASSETS_DIR}"
     PLAYHOUSE_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  # SDL's drivers for tests (no display, no sound card) are set by ./test for the whole run.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -50,6 +50,8 @@ public:
 
 private:
     friend class World;
+    friend class RoutineScheduler;
+    int routineCount_ = 0;  // lets deactivation skip the routine search when there are none
     bool started_ = false;
     bool startQueued_ = false;
     size_t updateSlot_ = 0;

@@ -26,11 +26,15 @@ public:
 
     // Marks the object dead for every Ref; memory is released by its owner.
     void Kill() { life_->alive = false; }
+    // Destroy was called and the end of the frame has not come yet; frame passes skip it.
+    bool destroyRequested() const { return destroyRequested_; }
 
 protected:
     std::string name_;
 
 private:
+    friend class World;
+    bool destroyRequested_ = false;
     uint64_t id_;
     std::shared_ptr<LifeToken> life_;
 };

@@ -14,32 +14,59 @@ struct Rect {
 };
 
 // A transform laid out in its parent's rectangle by anchors, pivot, anchored position and size.
-// Its local position follows from those whenever they or the parent's rectangle change.
+// Changing the layout (or the parent's rectangle) moves the local position; moving the transform
+// directly (local or world position, re-parenting) moves the anchored position, so both always
+// describe the same place.
 class RectTransform : public Transform {
 public:
+    enum class Edge { Left, Right, Top, Bottom };
+    enum class Axis { Horizontal, Vertical };
+
     const Vector2& anchorMin() const { return anchorMin_; }
-    void set_anchorMin(const Vector2& v) { anchorMin_ = v; Relayout(); }
+    void set_anchorMin(const Vector2& v);
     const Vector2& anchorMax() const { return anchorMax_; }
-    void set_anchorMax(const Vector2& v) { anchorMax_ = v; Relayout(); }
+    void set_anchorMax(const Vector2& v);
     const Vector2& pivot() const { return pivot_; }
-    void set_pivot(const Vector2& v) { pivot_ = v; Relayout(); }
-    const Vector2& anchoredPosition() const { return anchoredPosition_; }
-    void set_anchoredPosition(const Vector2& v) { anchoredPosition_ = v; Relayout(); }
+    void set_pivot(const Vector2& v);
+    const Vector2& anchoredPosition() const;
+    void set_anchoredPosition(const Vector2& v);
     const Vector2& sizeDelta() const { return sizeDelta_; }
-    void set_sizeDelta(const Vector2& v) { sizeDelta_ = v; Relayout(); }
+    void set_sizeDelta(const Vector2& v);
+    // The lower-left and upper-right corners relative to their anchors.
+    Vector2 offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
+    void set_offsetMin(const Vector2& v);
+    Vector2 offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2(1) - pivot_); }
+    void set_offsetMax(const Vector2& v);
+
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
+    void SetSizeWithCurrentAnchors(Axis axis, float size) { SetSizeWithCurrentAnchors(axis == Axis::Horizontal, size); }
+    // Anchors the rectangle to one edge of the parent, inset from it, with a size along that axis.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // The rectangle in local space, relative to the pivot.
-    Rect rect() const;
+    const Rect& rect() const;
     // World corners: bottom left, top left, top right, bottom right.
     void GetWorldCorners(Vector3 out[4]) const;
     // Recomputes the local position from the layout (and the children's, whose parent rect moved).
     void Relayout();
 
+protected:
+    void OnTransformChanged() override;
+
 private:
-    Rect ParentRect() const;
+    Rect ComputeRect() const;
+    Vector2 AnchorReference() const;
+    // Takes up a parent that was set without a change notice (an object created under it).
+    void AdoptParent() const;
+
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
-    Vector2 anchoredPosition_{0, 0}, sizeDelta_{100, 100};
+    Vector2 sizeDelta_{100, 100};
+    // Caches kept in step with the transform: see OnTransformChanged.
+    mutable Vector2 anchoredPosition_{0, 0};
+    mutable Rect rect_{-50, -50, 100, 100};
+    mutable const Transform* layoutParent_ = nullptr;
+    mutable Vector2 lastLocal_{0, 0};
+    bool applying_ = false;
 };
 
 }  // namespace eng

@@ -196,6 +196,8 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size());
     siblings.insert(siblings.begin() + static_cast<long>(at), this);
+    // Draw order follows sibling order, and the renderer caches it against version().
+    for (Transform* s : siblings) s->MarkDirty();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -84,7 +84,7 @@ void World::RunStarts() {
     for (MonoBehaviour* b : startPass_) {
         if (!b) continue;
         b->startQueued_ = false;
-        if (b->started_ || !b->running_ || b->pendingDestroy_) continue;
+        if (b->started_ || !b->running_ || b->destroyRequested_ || b->gameObject()->destroyRequested_) continue;
         b->started_ = true;
         try {
             b->Start();
@@ -102,7 +102,7 @@ void World::RunBehaviourPass(const char* hook, Fn fn) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         MonoBehaviour* b = behaviours_[i];
-        if (!b || !b->running_ || !b->started_ || b->pendingDestroy_ || b->gameObject()->pendingDestroy_) continue;
+        if (!b || !b->running_ || !b->started_ || b->destroyRequested_ || b->gameObject()->destroyRequested_) continue;
         try {
             fn(b);
         } catch (const std::exception& e) {
@@ -181,8 +181,19 @@ GameObject* World::CreateRootIn(EngineScene* scene, std::string name, bool rectT
     return go;
 }
 
+void World::MarkDestroyRequested(GameObject* go) {
+    go->destroyRequested_ = true;
+    for (Transform* c : go->transform()->children()) MarkDestroyRequested(c->gameObject());
+}
+
 void World::Destroy(Object* target, float delay) {
     if (!IsAlive(target)) return;
+    if (delay <= 0) {
+        if (auto* go = dynamic_cast<GameObject*>(target))
+            MarkDestroyRequested(go);
+        else
+            target->destroyRequested_ = true;
+    }
     destroys_.push_back({target, target->lifeToken(), time_.time + std::max(0.0f, delay)});
 }
 

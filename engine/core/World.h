@@ -49,6 +49,7 @@ public:
     const WorldSettings& settings() const { return settings_; }
     const std::filesystem::path& assetsDir() const { return settings_.assetsDir; }
     TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
 
@@ -152,6 +153,7 @@ private:
     void RunStarts();
     template <class Fn>
     void RunBehaviourPass(const char* hook, Fn fn);
+    static void MarkDestroyRequested(GameObject* go);
     void ProcessDestroys();
     void ProcessSceneOps();
     void CompactBehaviours();

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The executable's command line.
+struct AppOptions {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<float> seconds;
+    unsigned seed = 0;
+    bool seedGiven = false;
+    int width = 1920, height = 1080;
+    std::string dataDir;
+    std::string scriptFile;
+    std::string dumpFile;
+    std::string clock;     // "YYYY-MM-DD HH:MM"
+    std::string language;  // e.g. "English", "ChineseSimplified"
+    std::string safeArea;  // "X,Y,W,H" in pixels
+    bool help = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // empty when the line parsed
+};
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+const char* AppUsage();
+
+}  // namespace eng

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace eng {
+
+class ComponentRegistry;
+
+void RegisterCoreComponents(ComponentRegistry& r);
+
+}  // namespace eng

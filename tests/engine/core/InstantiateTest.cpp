@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/World.h"
+
+using namespace eng;
+
+namespace {
+
+int awakeCount = 0;
+
+class Linker : public MonoBehaviour {
+public:
+    float speed = 1;
+    Ref<GameObject> target;
+    Ref<Transform> anchor;
+    int runtimeOnly = 0;
+    bool awokeWithParent = false;
+    static void Reflect(FieldTable<Linker>& t) {
+        t.Field("speed", &Linker::speed).Field("target", &Linker::target).Field("anchor", &Linker::anchor);
+    }
+    void Awake() override {
+        ++awakeCount;
+        awokeWithParent = transform()->parent() != nullptr;
+    }
+};
+
+class InstantiateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ComponentRegistry::Instance().Register<Linker>("Linker");
+        awakeCount = 0;
+    }
+    World world;
+};
+
+TEST_F(InstantiateTest, CopiesFieldsAndRemapsReferencesInsideTheTree) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    auto* l = root->AddComponent<Linker>();
+    l->speed = 3;
+    l->runtimeOnly = 7;
+    l->target.Reset(child);
+    l->anchor.Reset(outside->transform());
+    child->transform()->set_localPosition({1, 2, 0});
+
+    GameObject* copy = Instantiate(root);
+    auto* cl = copy->GetComponent<Linker>();
+    ASSERT_NE(cl, nullptr);
+    EXPECT_EQ(copy->name(), "root(Clone)");
+    EXPECT_EQ(cl->speed, 3);
+    EXPECT_EQ(cl->runtimeOnly, 0) << "only serialised fields are copied";
+    ASSERT_TRUE(cl->target);
+    EXPECT_NE(cl->target.get(), child);
+    EXPECT_EQ(cl->target->transform()->parent(), copy->transform());
+    EXPECT_EQ(cl->anchor.get(), outside->transform()) << "a reference out of the tree is kept";
+    EXPECT_EQ(cl->target->transform()->localPosition(), Vector3(1, 2, 0));
+    EXPECT_EQ(awakeCount, 2) << "the copy woke inside the call";
+}
+
+TEST_F(InstantiateTest, CopyOfInactiveTemplateStartsInactiveAndAsleep) {
+    GameObject* tmpl = GameObject::Create("tmpl");
+    tmpl->SetActive(false);
+    tmpl->AddComponent<Linker>();
+    GameObject* copy = Instantiate(tmpl);
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(awakeCount, 0);
+    copy->SetActive(true);
+    EXPECT_EQ(awakeCount, 1);
+}
+
+TEST_F(InstantiateTest, CopyWakesAlreadyPlacedUnderItsParent) {
+    GameObject* tmpl = GameObject::Create("tmpl");
+    tmpl->AddComponent<Linker>();
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->set_position({5, 0, 0});
+    GameObject* copy = Instantiate(tmpl, Vector3(1, 1, 0), Quaternion(1, 0, 0, 0), parent->transform());
+    EXPECT_TRUE(copy->GetComponent<Linker>()->awokeWithParent);
+    EXPECT_NEAR(copy->transform()->position().x, 1, 1e-5);
+    EXPECT_NEAR(copy->transform()->localPosition().x, -4, 1e-5);
+}
+
+}  // namespace
