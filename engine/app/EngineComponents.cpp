@@ -5,6 +5,7 @@
 #include "engine/input/InputComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/tween/TweenComponents.h"
 
 namespace eng {
 
@@ -16,6 +17,7 @@ void RegisterEngineComponents() {
     RegisterPhysicsComponents(r);
     RegisterInputComponents(r);
     RegisterAudioComponents(r);
+    RegisterTweenComponents(r);
 }
 
 }  // namespace eng
