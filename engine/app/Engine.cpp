@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/data/ResourceCache.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics2DModule.h"
 #include "engine/platform/PlatformModule.h"
@@ -39,7 +40,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     Random::InitState(config_.seed);
     Screen::SetSize(config_.width, config_.height);
 
-    // Added in frame order: queues and clocks first, then physics, input, UI, drawing.
+    // Added in frame order: the resource cache, queues and clocks first, then physics, input, UI,
+    // drawing.
+    ResourceCache::Of(*world_);
     PlatformSettings ps = config_.platform;
     if (ps.screenWidth == 0) ps.screenWidth = config_.width;
     if (ps.screenHeight == 0) ps.screenHeight = config_.height;

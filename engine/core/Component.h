@@ -27,7 +27,8 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    // Called by the engine once the component is attached and its fields are set, before Awake.
+    // Called by the engine once the component is attached to its object, before its serialised
+    // fields are filled (when loaded or copied) and before Awake.
     virtual void OnAttached() {}
     // Called when the component is about to go away (after OnDestroy for behaviours).
     virtual void OnDetached() {}

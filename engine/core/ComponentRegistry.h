@@ -24,7 +24,7 @@ public:
     void CopyFields(Component& dst, const Component& src, FieldCopyContext& ctx) const {
         fields.CopyAll(instance(&dst), constInstance(&src), ctx);
     }
-    // False (after ctx.Error) when the type has no such field.
+    // False when the type has no such field (the caller reports it).
     bool ReadField(Component& self, std::string_view field, const Json& value, FieldReadContext& ctx) const {
         const FieldEntry* f = fields.Find(field);
         if (!f) return false;

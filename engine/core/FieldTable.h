@@ -27,6 +27,8 @@ public:
     virtual void Error(std::string_view message) = 0;
     // bind receives the object the path names, or nullptr (the loader has reported it).
     virtual void DeferReference(std::string_view path, std::function<void(GameObject*)> bind) = 0;
+    // Runs fn once every deferred reference is bound (a loader that binds at once may run it now).
+    virtual void AfterReferences(std::function<void()> fn) { fn(); }
     // Components of a referenced object are looked up through this (nullptr when none matches).
     void PushKey(std::string_view key) { path_.emplace_back(key); }
     void PushIndex(size_t i) { path_.push_back(std::to_string(i)); }
@@ -51,6 +53,14 @@ public:
 
 template <class V, class = void>
 struct FieldCodec;
+
+// Values whose reading defers "@path" references: references, lists of them, records.
+template <class V>
+struct MayHoldReferences : std::false_type {};
+template <class T>
+struct MayHoldReferences<Ref<T>> : std::true_type {};
+template <class V>
+struct MayHoldReferences<std::vector<V>> : MayHoldReferences<V> {};
 
 // One serialised field: how to read it from JSON and copy it from another instance.
 struct FieldEntry {
@@ -100,8 +110,15 @@ public:
         fields_.push_back(FieldEntry{
             std::move(name),
             [set](void* self, const Json& v, FieldReadContext& ctx) {
-                V value{};
-                if (FieldCodec<V>::Read(value, v, ctx)) set(*static_cast<T*>(self), value);
+                if constexpr (MayHoldReferences<V>::value) {
+                    // Its references bind into the value later, so it lives until then and is set after.
+                    auto value = std::make_shared<V>();
+                    if (FieldCodec<V>::Read(*value, v, ctx))
+                        ctx.AfterReferences([self, value, set] { set(*static_cast<T*>(self), *value); });
+                } else {
+                    V value{};
+                    if (FieldCodec<V>::Read(value, v, ctx)) set(*static_cast<T*>(self), value);
+                }
             },
             [get, set](void* dst, const void* src, FieldCopyContext& ctx) {
                 V value{};
@@ -134,6 +151,8 @@ public:
 
 template <class T>
 concept Reflected = requires(FieldTable<T>& t) { T::Reflect(t); };
+template <Reflected S>
+struct MayHoldReferences<S> : std::true_type {};
 
 // The table of a plain record type (built once).
 template <Reflected T>

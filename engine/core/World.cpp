@@ -33,7 +33,7 @@ World::~World() {
     Shutdown();
     for (auto& scene : scenes_) scene->loaded_ = false;
     while (!objects_.empty()) FreeTree(objects_.back()->transform()->root()->gameObject());
-    modules_.clear();
+    while (!modules_.empty()) modules_.pop_back();  // last added goes first
     tweens_.reset();
     routines_.reset();
     current = previous == this ? nullptr : previous;
@@ -50,12 +50,17 @@ EngineScene* World::FindOrMakeScene(const std::string& name) {
 
 // ---------------------------------------------------------------- the frame
 
+void World::ForEachModule(void (EngineModule::*hook)()) {
+    // By index: a hook may add a module (e.g. the resource cache on a first load).
+    for (size_t i = 0; i < modules_.size(); ++i) (modules_[i].get()->*hook)();
+}
+
 void World::Step(float unscaledDt) {
     if (shutDown_) return;
     time_.Advance(unscaledDt, unscaledDt);
-    for (auto& m : modules_) m->BeginFrame();
+    ForEachModule(&EngineModule::BeginFrame);
     RunFixedSteps();
-    for (auto& m : modules_) m->Input();
+    ForEachModule(&EngineModule::Input);
     RunStarts();
     RunBehaviourPass("Update", [](MonoBehaviour* b) { b->Update(); });
     routines_->ResumeFramePass();
@@ -64,7 +69,7 @@ void World::Step(float unscaledDt) {
     ProcessDestroys();
     ProcessSceneOps();
     CompactBehaviours();
-    for (auto& m : modules_) m->Render();
+    ForEachModule(&EngineModule::Render);
     routines_->ResumeEndOfFramePass();
 }
 
@@ -74,7 +79,7 @@ void World::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         RunBehaviourPass("FixedUpdate", [](MonoBehaviour* b) { b->FixedUpdate(); });
-        for (auto& m : modules_) m->FixedStep();
+        ForEachModule(&EngineModule::FixedStep);
         time_.inFixedStep = false;
     }
 }
@@ -485,7 +490,7 @@ void World::Shutdown() {
     // Quitting switches everything off and destroys it, so what saves on the way out is saved.
     for (const auto& s : scenes_)
         while (!s->roots_.empty()) DestroyTreeNow(s->roots_.back()->gameObject());
-    for (auto& m : modules_) m->Shutdown();
+    ForEachModule(&EngineModule::Shutdown);
 }
 
 }  // namespace eng

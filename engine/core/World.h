@@ -149,6 +149,7 @@ private:
     void QueueStart(MonoBehaviour* b);
     void InvokeHook(Behaviour* b, const char* hook, void (Behaviour::*fn)());
 
+    void ForEachModule(void (EngineModule::*hook)());
     void RunFixedSteps();
     void RunStarts();
     template <class Fn>

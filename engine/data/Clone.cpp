@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
@@ -36,11 +37,18 @@ void CopyTransform(const Transform& src, Transform& dst) {
     }
 }
 
-GameObject* CopyNode(const GameObject& src, EngineScene* into, Transform* parent, CloneMap& map) {
+void CopyEnabled(const Component& src, Component& dst) {
+    auto* bs = dynamic_cast<const Behaviour*>(&src);
+    auto* bd = dynamic_cast<Behaviour*>(&dst);
+    if (bs && bd) bd->set_enabled(bs->enabled());
+}
+
+// The copy's root is switched off while it is built, so nothing below wakes before its fields are in.
+GameObject* CopyNode(const GameObject& src, EngineScene* into, Transform* parent, bool isRoot, CloneMap& map) {
     World& w = World::Current();
     const bool rect = src.rectTransform() != nullptr;
     GameObject* dst = parent ? w.CreateGameObject(src.name(), parent, rect) : w.CreateRootIn(into, src.name(), rect);
-    dst->SetActive(src.activeSelf());
+    dst->SetActive(isRoot ? false : src.activeSelf());
     dst->layer = src.layer;
     dst->tag = src.tag;
     CopyTransform(*src.transform(), *dst->transform());
@@ -58,17 +66,26 @@ GameObject* CopyNode(const GameObject& src, EngineScene* into, Transform* parent
         map.map[c] = copy;
         map.components.emplace_back(c, copy);
     }
-    for (Transform* child : src.transform()->children()) CopyNode(*child->gameObject(), into, dst->transform(), map);
+    for (Transform* child : src.transform()->children())
+        CopyNode(*child->gameObject(), into, dst->transform(), false, map);
     return dst;
+}
+
+GameObject* Clone(const GameObject& original, EngineScene* into, Transform* parent) {
+    CloneMap map;
+    GameObject* root = CopyNode(original, into, parent, true, map);
+    for (auto& [src, dst] : map.components) {
+        src->typeInfo()->CopyFields(*dst, *src, map);
+        CopyEnabled(*src, *dst);
+    }
+    root->SetActive(original.activeSelf());
+    return root;
 }
 
 }  // namespace
 
-GameObject* CloneHierarchy(const GameObject& original, EngineScene* into) {
-    CloneMap map;
-    GameObject* root = CopyNode(original, into, nullptr, map);
-    for (auto& [src, dst] : map.components) src->typeInfo()->CopyFields(*dst, *src, map);
-    return root;
-}
+GameObject* CloneHierarchy(const GameObject& original, EngineScene* into) { return Clone(original, into, nullptr); }
+
+GameObject* CloneHierarchy(const GameObject& original, Transform* parent) { return Clone(original, nullptr, parent); }
 
 }  // namespace eng

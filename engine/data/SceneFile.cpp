@@ -1,12 +1,12 @@
 #include "engine/data/SceneFile.h"
 
-#include "engine/core/Debug.h"
+#include "engine/data/SceneLoader.h"
 
 namespace eng {
 
-bool LoadSceneFile(EngineScene&, const std::filesystem::path& file) {
-    Debug::LogError("Scene files cannot be read yet: " + file.string());
-    return false;
+bool LoadSceneFile(EngineScene& scene, const std::filesystem::path& file) {
+    auto doc = SceneLoader::ReadJsonFile(file);
+    return doc && SceneLoader::BuildScene(*doc, file.string(), scene);
 }
 
 }  // namespace eng
