@@ -1,3 +1,4 @@
+#include "engine/anim/AnimComponents.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/ComponentRegistry.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents() {
     RegisterInputComponents(r);
     RegisterAudioComponents(r);
     RegisterTweenComponents(r);
+    RegisterAnimComponents(r);
 }
 
 }  // namespace eng
