@@ -28,12 +28,25 @@ Vector2 RectTransform::AnchorReference() const {
     return aMin + (aMax - aMin) * pivot_;
 }
 
-void RectTransform::AdoptParent() const {
-    if (parent() == layoutParent_) return;
+void RectTransform::AdoptParent() const { AdoptParent(laidOut_); }
+
+void RectTransform::AdoptParent(bool keepPlace) const {
+    const bool changed = parent() != layoutParent_;
+    laidOut_ = true;
+    if (!changed) return;
     layoutParent_ = parent();
     rect_ = ComputeRect();
-    lastLocal_ = Xy(localPosition());
-    anchoredPosition_ = lastLocal_ - AnchorReference();
+    if (keepPlace) {
+        lastLocal_ = Xy(localPosition());
+        anchoredPosition_ = lastLocal_ - AnchorReference();
+        return;
+    }
+    // Finishing construction: the transform has had no say yet, so the layout places it.
+    auto* self = const_cast<RectTransform*>(this);
+    lastLocal_ = AnchorReference() + anchoredPosition_;
+    self->applying_ = true;
+    self->set_localPosition({lastLocal_.x, lastLocal_.y, localPosition().z});
+    self->applying_ = false;
 }
 
 const Vector2& RectTransform::anchoredPosition() const {
@@ -50,7 +63,7 @@ void RectTransform::OnTransformChanged() {
     if (applying_) return;
     if (parent() != layoutParent_) {
         // Re-parented: the place stays, the anchored position and a stretched size follow the new parent.
-        AdoptParent();
+        AdoptParent(true);
         for (Transform* c : children())
             if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Relayout();
         return;

@@ -56,8 +56,10 @@ protected:
 private:
     Rect ComputeRect() const;
     Vector2 AnchorReference() const;
-    // Takes up a parent that was set without a change notice (an object created under it).
+    // Takes up a parent that was set without a change notice (an object created under it, which
+    // then stands at its anchors, as scene data expects) or by re-parenting (the place stays).
     void AdoptParent() const;
+    void AdoptParent(bool keepPlace) const;
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
@@ -66,6 +68,7 @@ private:
     mutable Rect rect_{-50, -50, 100, 100};
     mutable const Transform* layoutParent_ = nullptr;
     mutable Vector2 lastLocal_{0, 0};
+    mutable bool laidOut_ = false;
     bool applying_ = false;
 };
 

@@ -172,7 +172,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool re
         parent->children_.push_back(go->transform_);
         go->scene_ = parent->gameObject()->scene_;
     } else {
-        go->AttachAsRoot(activeScene_);
+        go->AttachAsRoot(ActiveSceneForNewObjects());
     }
     go->RefreshActiveInHierarchy();
     return go;
@@ -319,8 +319,9 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         parent->children_.push_back(t);
         copy->MoveToScene(parent->gameObject()->scene_);
     } else {
-        copy->AttachAsRoot(activeScene_);
-        copy->MoveToScene(activeScene_);
+        EngineScene* scene = ActiveSceneForNewObjects();
+        copy->AttachAsRoot(scene);
+        copy->MoveToScene(scene);
     }
     t->dirty_ = false;
     t->MarkDirty();
@@ -410,6 +411,7 @@ bool World::BuildScene(EngineScene* scene) {
     activeScene_ = scene;
     const bool ok = LoadSceneFile(*scene, file);
     activeScene_ = previousActive;
+    if (!ok && scene->roots_.empty()) scene->loaded_ = false;
     return ok;
 }
 
@@ -425,8 +427,13 @@ void World::UnloadSceneNow(EngineScene* scene) {
                 activeScene_ = s.get();
                 break;
             }
-        if (!activeScene_) activeScene_ = CreateScene("Untitled");
     }
+}
+
+EngineScene* World::ActiveSceneForNewObjects() {
+    // After every scene was unloaded, new objects still need a home.
+    if (!activeScene_) activeScene_ = CreateScene("Untitled");
+    return activeScene_;
 }
 
 void World::ProcessSceneOps() {
@@ -482,6 +489,7 @@ void World::ProcessSceneOps() {
         u.op->isDone = true;
         u.op->completed.Invoke();
     }
+    if (!activeScene_) ActiveSceneForNewObjects();
 }
 
 void World::Shutdown() {

@@ -75,6 +75,7 @@ public:
 
     // Engine scenes.
     EngineScene* GetScene(std::string_view name) const;
+    // The scene new objects go to (nullptr only between unloading everything and the next load).
     EngineScene* activeScene() const { return activeScene_; }
     bool SetActiveScene(EngineScene* scene);
     bool IsSceneLoaded(std::string_view name) const;
@@ -162,6 +163,7 @@ private:
     void DestroyTreeNow(GameObject* root);
     void DestroyComponentNow(Component* c);
     void UnloadSceneNow(EngineScene* scene);
+    EngineScene* ActiveSceneForNewObjects();
     bool BuildScene(EngineScene* scene);
     EngineScene* FindOrMakeScene(const std::string& name);
 

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/SceneDump.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/Harness.h"
+
+using namespace eng;
+
+namespace {
+
+class PressCounter : public MonoBehaviour {
+public:
+    int downs = 0, ups = 0, clicks = 0;
+    void OnMouseDown() override { ++downs; }
+    void OnMouseUp() override { ++ups; }
+    void OnMouseUpAsButton() override { ++clicks; }
+};
+
+GameObject* MakeCamera() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->set_position({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 5.4f;
+    return cam;
+}
+
+GameObject* MakeBox(const char* name, Vector3 at) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->set_position(at);
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->size = {2, 1};
+    sr->set_spriteName(std::string("Test/") + name);
+    go->AddComponent<BoxCollider>();
+    return go;
+}
+
+}  // namespace
+
+TEST(HarnessTest, TapsAtWorldPointsReachColliderCallbacks) {
+    eng::testing::Harness h;
+    MakeCamera();
+    auto* counter = MakeBox("button", {3, 1, 0})->AddComponent<PressCounter>();
+    h.Step();
+    h.TapWorld({3, 1, 0});
+    EXPECT_EQ(counter->downs, 1);
+    EXPECT_EQ(counter->ups, 1);
+    EXPECT_EQ(counter->clicks, 1);
+    h.TapWorld({-3, 1, 0});
+    EXPECT_EQ(counter->downs, 1) << "a tap beside the box reaches nothing";
+}
+
+TEST(HarnessTest, DumpListsObjectsWithScreenRectanglesFromTheTopLeft) {
+    eng::testing::Harness h;
+    MakeCamera();
+    MakeBox("sofa", {0, 0, 0});
+    h.Step();
+    const nlohmann::json dump = DumpScenes(h.world());
+    const nlohmann::json* sofa = nullptr;
+    for (const auto& scene : dump["scenes"])
+        for (const auto& o : scene["objects"])
+            if (o["path"] == "sofa") sofa = &o;
+    ASSERT_NE(sofa, nullptr);
+    EXPECT_EQ((*sofa)["active"], true);
+    EXPECT_EQ((*sofa)["components"], nlohmann::json({"SpriteRenderer", "BoxCollider"}));
+    // 1080 px show 10.8 units: 100 px a unit, centred on a 1920x1080 screen.
+    const auto& r = (*sofa)["screenRect"];
+    ASSERT_TRUE(r.is_array());
+    EXPECT_NEAR(r[0].get<float>(), 860, 1);
+    EXPECT_NEAR(r[1].get<float>(), 490, 1);
+    EXPECT_NEAR(r[2].get<float>(), 200, 1);
+    EXPECT_NEAR(r[3].get<float>(), 100, 1);
+}
+
+TEST(HarnessTest, PreferencesSurviveARestartOnTheSameDataFolder) {
+    eng::testing::Harness first;
+    eng::testing::HarnessOptions again;
+    again.dataDir = first.dataDir() / "shared";
+    {
+        eng::testing::Harness run(again);
+        Preferences::SetInt("launches", Preferences::GetInt("launches") + 1);
+    }
+    {
+        eng::testing::Harness run(again);
+        EXPECT_EQ(Preferences::GetInt("launches"), 1) << "saved at quit, read on the next start";
+    }
+}
