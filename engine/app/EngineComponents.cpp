@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/TweenComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace eng {
 
@@ -20,6 +22,8 @@ void RegisterEngineComponents() {
     RegisterAudioComponents(r);
     RegisterTweenComponents(r);
     RegisterAnimComponents(r);
+    RegisterUiComponents(r);
+    RegisterUiComponents(r);
 }
 
 }  // namespace eng

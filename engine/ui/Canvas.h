@@ -1,0 +1,81 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Enum.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/LayoutRebuilder.h"
+
+namespace eng {
+
+class Camera;
+class Graphic;
+class RectMask2D;
+
+ENG_ENUM(RenderMode, int, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
+
+// The root of a UI tree. A screen-space canvas covers the screen: an overlay canvas in screen
+// pixels drawn after every camera, a camera canvas in front of its camera at planeDistance (drawn
+// among that camera's world renderers). A world-space canvas stays where its transform puts it.
+// Once a frame (before input is routed and before it draws) it sizes itself, runs the layout of
+// its tree and lists its graphics in drawing order.
+class Canvas : public Behaviour, public Drawable {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
+    float planeDistance = 100;
+    int sortingOrder = 0;
+    int sortingLayerID = 0;
+    // Canvas pixels per screen pixel; a CanvasScaler on the object sets it each update.
+    float scaleFactor = 1;
+    float referencePixelsPerUnit = 100;
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+    RectTransform* rectTransform() const;
+    // The camera pointer events go through (nullptr for overlay, and for a camera canvas without one).
+    Camera* eventCamera() const;
+    bool isOverlay() const;
+
+    // Sizes and places the canvas, lays its tree out and lists its graphics. Runs at most once a
+    // frame unless forced.
+    void UpdateCanvas(bool force = false);
+    // Graphics in drawing order as of the last update (entries of graphics since gone test false).
+    const std::vector<Ref<Graphic>>& graphics() const { return graphics_; }
+
+    // Drawable.
+    GameObject* drawObject() const override;
+    int drawSortingLayerID() const override { return sortingLayerID; }
+    int drawSortingOrder() const override { return sortingOrder; }
+    void Draw(DrawContext& ctx) override;
+
+    static void Reflect(FieldTable<Canvas>& t);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Graphic;
+    void Place();
+    void PlaceOnScreen(const Vector2& screen);
+    void PlaceBeforeCamera(const Camera& camera);
+    void Collect(Transform* t, RectMask2D* clipper);
+    // Draws what follows clipped to the mask (nullptr: unclipped).
+    void BeginClip(DrawContext& ctx, RectMask2D* clipper) const;
+    void ForgetGraphic(Graphic* g);
+    void ClearGraphics();
+    void SyncDrawRegistration();
+
+    std::vector<Ref<Graphic>> graphics_;
+    // The nearest mask above each graphic (null when none), in step with graphics_.
+    std::vector<Ref<RectMask2D>> clippers_;
+    LayoutRebuilder layout_;
+    int updatedFrame_ = -1;
+    bool registeredAsDrawable_ = false;
+    bool registeredOverlay_ = false;
+};
+
+}  // namespace eng
