@@ -1,0 +1,173 @@
+#include "engine/render/DrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Material.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+namespace {
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+DrawVertex LerpVertex(const DrawVertex& a, const DrawVertex& b, float t) {
+    return {a.position + (b.position - a.position) * t, Lerp(a.color, b.color, t), a.uv + (b.uv - a.uv) * t};
+}
+
+// Keeps the part of a triangle on one side of the world line y = threshold; up to 4 vertices.
+int ClipTriangle(const DrawVertex* tri, float threshold, bool below, DrawVertex* out) {
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const DrawVertex& a = tri[i];
+        const DrawVertex& b = tri[(i + 1) % 3];
+        const bool aIn = below ? a.position.y < threshold : a.position.y >= threshold;
+        const bool bIn = below ? b.position.y < threshold : b.position.y >= threshold;
+        if (aIn) out[n++] = a;
+        if (aIn != bIn) out[n++] = LerpVertex(a, b, (threshold - a.position.y) / (b.position.y - a.position.y));
+    }
+    return n;
+}
+
+constexpr int kFan[] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+ClipRect ClipRect::Intersect(const ClipRect& o) const {
+    const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+DrawContext::DrawContext(RenderBackend& backend) : backend_(backend) {}
+
+void DrawContext::BeginPass(const Camera* camera, const Matrix4x4& toPixels, const ClipRect& viewport) {
+    Flush();
+    camera_ = camera;
+    toPixels_ = toPixels;
+    viewport_ = viewport;
+    batchClip_ = viewport;
+}
+
+void DrawContext::BeginDrawable(const Material* material, const MaterialPropertyBlock* block, const ClipRect* clips,
+                                int clipCount) {
+    material_ = material;
+    block_ = block;
+    clipCount_ = 0;
+    if (clipCount <= 0) {
+        clips_[clipCount_++] = viewport_;
+    } else {
+        for (int i = 0; i < clipCount && i < 4; ++i)
+            if (ClipRect c = clips[i].Intersect(viewport_); !c.empty()) clips_[clipCount_++] = c;
+    }
+    if (clipCount_ > 1) {
+        Flush();
+    } else if (clipCount_ == 1 && !(clips_[0] == batchClip_)) {
+        Flush();
+        batchClip_ = clips_[0];
+    }
+    // The water tint only means something for world triangles.
+    waterTint_ = false;
+    if (camera_ && material && material->effect() == ShaderEffect::WaterTint) {
+        auto prop = [&](const char* name, float fallback) {
+            return block && block->HasFloat(name) ? block->GetFloat(name) : material->properties().GetFloat(name, fallback);
+        };
+        const Color maskColor = block && block->HasColor("_MaskColor") ? block->GetColor("_MaskColor")
+                                                                         : material->properties().GetColor("_MaskColor");
+        waterTint_ = prop("_IfMask", 0) > 0.5f;
+        maskThreshold_ = prop("_MaskThreshold", 0);
+        maskColor_ = maskColor;
+        alphaFactor_ = std::clamp(prop("_AlphaFactor", 0), 0.0f, 1.0f);
+    }
+}
+
+void DrawContext::EndDrawable() {
+    if (clipCount_ > 1) FlushMulti();
+    material_ = nullptr;
+    block_ = nullptr;
+}
+
+void DrawContext::DrawQuad(const Texture* texture, const DrawVertex (&corners)[4]) {
+    DrawTriangles(texture, corners, 4, kFan, 6);
+}
+
+void DrawContext::DrawTriangles(const Texture* texture, const DrawVertex* v, int vertexCount, const int* indices,
+                                int indexCount) {
+    if (clipCount_ == 0 || vertexCount <= 0 || indexCount <= 0) return;
+    UseTexture(texture);
+    if (waterTint_)
+        AppendWaterTinted(texture, v, vertexCount, indices, indexCount);
+    else
+        Append(texture, v, vertexCount, indices, indexCount, Color::White());
+}
+
+void DrawContext::UseTexture(const Texture* texture) {
+    if (texture != batchTexture_ && !vertices_.empty()) {
+        if (clipCount_ > 1)
+            FlushMulti();
+        else
+            Flush();
+    }
+    batchTexture_ = texture;
+}
+
+void DrawContext::Append(const Texture*, const DrawVertex* v, int n, const int* idx, int m, const Color& tint) {
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < n; ++i) {
+        const Vector4 p = toPixels_ * Vector4(v[i].position, 1);
+        const Color c = v[i].color * tint;
+        vertices_.push_back({p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), v[i].uv.x, 1 - v[i].uv.y});
+    }
+    for (int i = 0; i < m; ++i) indices_.push_back(base + idx[i]);
+}
+
+void DrawContext::AppendWaterTinted(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) {
+    // The whole shape as it is, then what lies below the line again in the mask colour, through
+    // a white copy of the texture: the pixels there blend towards the colour by the alpha factor.
+    below_.clear();
+    for (int t = 0; t + 2 < m; t += 3) {
+        const DrawVertex tri[3] = {v[idx[t]], v[idx[t + 1]], v[idx[t + 2]]};
+        DrawVertex part[4];
+        const int kept = ClipTriangle(tri, maskThreshold_, true, part);
+        for (int k = 0; kept >= 3 && k < (kept - 2) * 3; ++k) {
+            DrawVertex p = part[kFan[k]];
+            p.color = {1, 1, 1, p.color.a};
+            below_.push_back(p);
+        }
+    }
+    Append(texture, v, n, idx, m, Color::White());
+    if (below_.empty() || alphaFactor_ <= 0) return;
+    const auto* t2 = dynamic_cast<const Texture2D*>(texture);
+    const Texture* white = t2 ? t2->Silhouette() : nullptr;
+    if (texture && !t2) white = texture;
+    UseTexture(white);
+    const Color tint{maskColor_.r, maskColor_.g, maskColor_.b, maskColor_.a * alphaFactor_};
+    for (size_t k = 0; k + 2 < below_.size(); k += 3) Append(white, &below_[k], 3, kFan, 3, tint);
+}
+
+void DrawContext::Flush() {
+    if (vertices_.empty()) return;
+    backend_.SetClip(batchClip_);
+    backend_.DrawGeometry(batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                          static_cast<int>(indices_.size()));
+    ++batches_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void DrawContext::FlushMulti() {
+    if (vertices_.empty()) return;
+    for (int i = 0; i < clipCount_; ++i) {
+        backend_.SetClip(clips_[i]);
+        backend_.DrawGeometry(batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                              static_cast<int>(indices_.size()));
+        ++batches_;
+    }
+    vertices_.clear();
+    indices_.clear();
+    // The next single-clip drawable must set its clip again.
+    batchClip_ = {-1, -1, 0, 0};
+}
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#pragma once
+#include <algorithm>
+
+namespace eng {
+
+// A stable sort that never allocates (std::stable_sort takes a buffer), for the short lists the
+// renderer sorts every frame (cameras, overlay canvases).
+template <class It, class Less>
+void InsertionSort(It first, It last, Less less) {
+    for (It i = first; i != last; ++i) std::rotate(std::upper_bound(first, i, *i, less), i, std::next(i));
+}
+
+}  // namespace eng

@@ -1,0 +1,452 @@
+#include "engine/render/RenderModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/PlatformModule.h"
+#include "engine/render/Camera.h"
+#include "engine/render/InsertionSort.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+namespace {
+
+// Nested sorting groups deeper than this sort as their innermost groups.
+constexpr int kMaxLevels = 5;
+
+Matrix4x4 FlipY(int height) {
+    Matrix4x4 m(1.0f);
+    m[1][1] = -1;
+    m[3][1] = static_cast<float>(height);
+    return m;
+}
+
+// Bottom-left float rectangle → top-left pixel rectangle of a target height.
+ClipRect ToPixelRect(const Rect& r, int height) {
+    const int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.x + r.width));
+    const int y0 = static_cast<int>(std::lround(height - (r.y + r.height)));
+    const int y1 = static_cast<int>(std::lround(height - r.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+struct RenderModule::SortLevel {
+    int layer = 0;
+    int order = 0;
+    float z = 0;
+    // How many leading entries of the drawable's hierarchy path belong to this level's object.
+    int pathLength = 0;
+    const void* node = nullptr;
+};
+
+struct RenderModule::Entry {
+    Drawable* drawable = nullptr;
+    uint64_t version = 0, groupGeneration = 0, maskGeneration = 0;
+    SortingGroup* groups[kMaxLevels - 1] = {};
+    int groupPathLength[kMaxLevels - 1] = {};
+    int groupCount = 0;
+    SpriteMask* mask = nullptr;
+    // Sibling indices from the scene root down to the drawable's object.
+    std::vector<uint32_t> path;
+    SortLevel levels[kMaxLevels];
+    int levelCount = 0;
+};
+
+RenderModule::RenderModule(RenderSettings settings) : settings_(std::move(settings)) {
+    Screen::SetSize(settings_.width, settings_.height);
+    if (settings_.backend == RenderBackendKind::Sdl) {
+        auto sdl = std::make_unique<SdlBackend>(settings_.width, settings_.height, settings_.headless,
+                                                settings_.windowTitle);
+        if (sdl->ok()) {
+            backend_ = std::move(sdl);
+            ok_ = true;
+        } else {
+            error_ = sdl->error();
+            Debug::LogError("Rendering could not start: " + error_);
+        }
+    } else {
+        ok_ = true;
+    }
+    if (!backend_) backend_ = std::make_unique<NullBackend>();
+    Screen::SetSize(backend_->width(), backend_->height());
+    targetHeight_ = backend_->height();
+    context_ = std::make_unique<DrawContext>(*backend_);
+}
+
+RenderModule::~RenderModule() {
+    context_.reset();
+    backend_.reset();
+}
+
+RenderModule* RenderModule::Current() {
+    return World::HasCurrent() ? World::Current().GetModule<RenderModule>() : nullptr;
+}
+
+std::string RenderModule::backendName() const { return backend_->name(); }
+bool RenderModule::hasWindow() const { return backend_->hasWindow(); }
+uint32_t RenderModule::windowId() const { return backend_->windowId(); }
+
+void RenderModule::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    backend_->SetFullscreen(fullscreen_);
+    OnWindowResized();
+}
+
+void RenderModule::OnWindowResized() {
+    backend_->RefreshSize();
+    Screen::SetSize(backend_->width(), backend_->height());
+}
+
+Vector2 RenderModule::WindowToScreen(float x, float y) const {
+    const Vector2 scale = backend_->pointToPixelScale();
+    return {x * scale.x, static_cast<float>(Screen::height()) - y * scale.y};
+}
+
+Vector2 RenderModule::NormalizedWindowToScreen(float x, float y) const {
+    return {x * static_cast<float>(Screen::width()), (1 - y) * static_cast<float>(Screen::height())};
+}
+
+void RenderModule::AddDrawable(Drawable* d, DrawPass pass) {
+    if (!d || d->registryIndex_ >= 0) return;
+    if (pass == DrawPass::Overlay) {
+        d->registryIndex_ = static_cast<int>(overlays_.size());
+        overlays_.push_back(d);
+        return;
+    }
+    d->registryIndex_ = static_cast<int>(entries_.size());
+    Entry& e = entries_.emplace_back();
+    e.drawable = d;
+}
+
+void RenderModule::RemoveDrawable(Drawable* d) {
+    if (!d || d->registryIndex_ < 0) return;
+    const size_t i = static_cast<size_t>(d->registryIndex_);
+    d->registryIndex_ = -1;
+    if (i < overlays_.size() && overlays_[i] == d) {
+        overlays_.erase(overlays_.begin() + static_cast<long>(i));
+        for (size_t k = i; k < overlays_.size(); ++k) overlays_[k]->registryIndex_ = static_cast<int>(k);
+        return;
+    }
+    if (i >= entries_.size() || entries_[i].drawable != d) return;
+    // Swap-remove: draw order comes from sorting, not from the list's order.
+    if (i + 1 != entries_.size()) {
+        entries_[i] = std::move(entries_.back());
+        entries_[i].drawable->registryIndex_ = static_cast<int>(i);
+    }
+    entries_.pop_back();
+}
+
+void RenderModule::AddParticleSystem(ParticleSystem* p) {
+    if (std::find(particles_.begin(), particles_.end(), p) == particles_.end()) particles_.push_back(p);
+}
+
+void RenderModule::RemoveParticleSystem(ParticleSystem* p) {
+    particles_.erase(std::remove(particles_.begin(), particles_.end(), p), particles_.end());
+}
+
+void RenderModule::RefreshCache(Entry& e) {
+    Transform* t = e.drawable->drawObject()->transform();
+    const uint64_t version = t->version();
+    const bool moved = version != e.version;
+    if (moved || e.groupGeneration != groupGeneration_) {
+        e.path.clear();
+        SortingGroup* inner[16];
+        int innerDepth[16];
+        int found = 0;
+        for (Transform* a = t; a; a = a->parent()) {
+            e.path.push_back(static_cast<uint32_t>(a->GetSiblingIndex()));
+            if (found < 16)
+                if (auto* g = a->gameObject()->GetComponent<SortingGroup>(); g && g->isActiveAndEnabled()) {
+                    inner[found] = g;
+                    innerDepth[found++] = static_cast<int>(e.path.size());
+                }
+        }
+        std::reverse(e.path.begin(), e.path.end());
+        const int depth = static_cast<int>(e.path.size());
+        // Outermost groups first; the innermost ones win when nesting is deeper than we track.
+        e.groupCount = std::min(found, kMaxLevels - 1);
+        for (int k = 0; k < e.groupCount; ++k) {
+            const int src = e.groupCount - 1 - k;
+            e.groups[k] = inner[src];
+            e.groupPathLength[k] = depth - innerDepth[src] + 1;
+        }
+        e.groupGeneration = groupGeneration_;
+    }
+    if (moved || e.maskGeneration != maskGeneration_) {
+        e.mask = nullptr;
+        if (e.drawable->drawMaskInteraction() != SpriteMaskInteraction::None) {
+            // The nearest mask on the object, an ancestor, or a direct child of either.
+            for (Transform* a = t; a && !e.mask; a = a->parent()) {
+                auto* m = a->gameObject()->GetComponent<SpriteMask>();
+                if (m && m->isActiveAndEnabled()) e.mask = m;
+                for (size_t c = 0; !e.mask && c < a->children().size(); ++c) {
+                    auto* cm = a->children()[c]->gameObject()->GetComponent<SpriteMask>();
+                    if (cm && cm->isActiveAndEnabled()) e.mask = cm;
+                }
+            }
+        }
+        e.maskGeneration = maskGeneration_;
+    }
+    e.version = version;
+}
+
+void RenderModule::BuildLevels(Entry& e) {
+    e.levelCount = 0;
+    for (int k = 0; k < e.groupCount; ++k) {
+        const SortingGroup* g = e.groups[k];
+        e.levels[e.levelCount++] = {SortingLayer::GetLayerValueFromID(g->sortingLayerID()), g->sortingOrder,
+                                    g->transform()->position().z, e.groupPathLength[k], g};
+    }
+    const Drawable* d = e.drawable;
+    e.levels[e.levelCount++] = {SortingLayer::GetLayerValueFromID(d->drawSortingLayerID()), d->drawSortingOrder(),
+                                d->drawObject()->transform()->position().z, static_cast<int>(e.path.size()), d};
+}
+
+void RenderModule::BuildSorted() {
+    order_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.drawable->drawVisible() || !e.drawable->drawObject()->activeInHierarchy()) continue;
+        RefreshCache(e);
+        BuildLevels(e);
+        order_.push_back(static_cast<int>(i));
+    }
+    auto less = [this](int ia, int ib) {
+        const Entry& a = entries_[static_cast<size_t>(ia)];
+        const Entry& b = entries_[static_cast<size_t>(ib)];
+        const int n = std::min(a.levelCount, b.levelCount);
+        for (int k = 0; k < n; ++k) {
+            const SortLevel& la = a.levels[k];
+            const SortLevel& lb = b.levels[k];
+            if (la.node == lb.node) continue;
+            if (la.layer != lb.layer) return la.layer < lb.layer;
+            if (la.order != lb.order) return la.order < lb.order;
+            // Farther (greater z) first; nearer ones are drawn in front.
+            if (la.z != lb.z) return la.z > lb.z;
+            const auto pa = a.path.begin(), pb = b.path.begin();
+            if (std::lexicographical_compare(pa, pa + la.pathLength, pb, pb + lb.pathLength)) return true;
+            if (std::lexicographical_compare(pb, pb + lb.pathLength, pa, pa + la.pathLength)) return false;
+            return std::less<const void*>()(la.node, lb.node);
+        }
+        return false;
+    };
+    std::sort(order_.begin(), order_.end(), less);
+}
+
+bool RenderModule::ClipsFor(const Entry& e, const Matrix4x4& toPixels, const ClipRect& viewport, ClipRect* clips,
+                            int& count) const {
+    count = 0;
+    const SpriteMaskInteraction interaction = e.drawable->drawMaskInteraction();
+    if (interaction == SpriteMaskInteraction::None) return true;
+    if (!e.mask) return interaction == SpriteMaskInteraction::VisibleOutsideMask;
+    const Bounds b = e.mask->bounds();
+    const Vector4 p0 = toPixels * Vector4(b.min().x, b.min().y, b.center.z, 1);
+    const Vector4 p1 = toPixels * Vector4(b.max().x, b.max().y, b.center.z, 1);
+    const int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
+    const int x1 = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
+    const int y1 = static_cast<int>(std::lround(std::max(p0.y, p1.y)));
+    const ClipRect inside{x0, y0, x1 - x0, y1 - y0};
+    if (interaction == SpriteMaskInteraction::VisibleInsideMask) {
+        clips[count++] = inside;
+        return !inside.Intersect(viewport).empty();
+    }
+    // Outside: the viewport less the mask, as up to four bands that do not overlap.
+    const ClipRect in = inside.Intersect(viewport);
+    if (in.empty()) return true;
+    const ClipRect bands[4] = {
+        {viewport.x, viewport.y, viewport.w, in.y - viewport.y},
+        {viewport.x, in.y + in.h, viewport.w, viewport.y + viewport.h - (in.y + in.h)},
+        {viewport.x, in.y, in.x - viewport.x, in.h},
+        {in.x + in.w, in.y, viewport.x + viewport.w - (in.x + in.w), in.h},
+    };
+    for (const ClipRect& band : bands)
+        if (!band.empty()) clips[count++] = band;
+    return count > 0;
+}
+
+void RenderModule::SetTarget(RenderTexture* target) {
+    backend_->SetTarget(target);
+    targetHeight_ = target ? target->height() : backend_->height();
+}
+
+void RenderModule::DrawCamera(const Camera& camera) {
+    const ClipRect viewport = ToPixelRect(camera.pixelRect(), targetHeight_);
+    if (viewport.empty()) return;
+    if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox)
+        backend_->Clear(camera.backgroundColor, viewport);
+    const Matrix4x4 toPixels = FlipY(targetHeight_) * camera.worldToPixelMatrix();
+    context_->BeginPass(&camera, toPixels, viewport);
+    const Vector3 eye = camera.transform()->position();
+    const Vector3 forward = camera.transform()->forward();
+    ClipRect clips[4];
+    for (int index : order_) {
+        Entry& e = entries_[static_cast<size_t>(index)];
+        const GameObject* go = e.drawable->drawObject();
+        if (((camera.cullingMask >> go->layer) & 1) == 0) continue;
+        const float distance = glm::dot(go->transform()->position() - eye, forward);
+        if (distance < camera.nearClipPlane || distance > camera.farClipPlane) continue;
+        int clipCount = 0;
+        if (!ClipsFor(e, toPixels, viewport, clips, clipCount)) continue;
+        context_->BeginDrawable(e.drawable->drawMaterial(), e.drawable->drawPropertyBlock(), clips, clipCount);
+        e.drawable->Draw(*context_);
+        context_->EndDrawable();
+        lastDrawOrder_.push_back(e.drawable);
+    }
+    context_->Flush();
+    if (camera.targetTexture) camera.targetTexture->MarkDrawn();
+}
+
+void RenderModule::DrawOverlay() {
+    if (overlays_.empty()) return;
+    InsertionSort(overlays_.begin(), overlays_.end(),
+                     [](const Drawable* a, const Drawable* b) { return a->drawSortingOrder() < b->drawSortingOrder(); });
+    for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i]->registryIndex_ = static_cast<int>(i);
+    const ClipRect screen{0, 0, backend_->width(), backend_->height()};
+    context_->BeginPass(nullptr, FlipY(backend_->height()), screen);
+    for (Drawable* d : overlays_) {
+        if (!d->drawVisible() || !d->drawObject()->activeInHierarchy()) continue;
+        context_->BeginDrawable(d->drawMaterial(), d->drawPropertyBlock(), nullptr, 0);
+        d->Draw(*context_);
+        context_->EndDrawable();
+        lastDrawOrder_.push_back(d);
+    }
+    context_->Flush();
+}
+
+void RenderModule::DrawFrame() {
+    lastDrawOrder_.clear();
+    context_->ResetBatchCount();
+    BuildSorted();
+    const auto& cameras = Camera::allCameras();
+    // Cameras that feed textures first, so the screen's cameras can show what they drew.
+    for (Camera* c : cameras)
+        if (c->targetTexture) {
+            SetTarget(c->targetTexture.get());
+            DrawCamera(*c);
+        }
+    SetTarget(nullptr);
+    // Black behind the cameras, unless the first of them clears the whole screen anyway.
+    const Camera* first = nullptr;
+    for (Camera* c : cameras)
+        if (!c->targetTexture && !first) first = c;
+    const bool firstClearsAll = first && first->pixelRect() == Rect{0, 0, static_cast<float>(Screen::width()),
+                                                                    static_cast<float>(Screen::height())} &&
+                                (first->clearFlags == CameraClearFlags::SolidColor ||
+                                 first->clearFlags == CameraClearFlags::Skybox);
+    if (!firstClearsAll) backend_->Clear(Color::Black(), {0, 0, backend_->width(), backend_->height()});
+    for (Camera* c : cameras)
+        if (!c->targetTexture) DrawCamera(*c);
+    DrawOverlay();
+    lastBatchCount_ = context_->batchCount();
+}
+
+void RenderModule::SyncDeviceScreen() {
+    if (Device::screenWidth() == Screen::width() && Device::screenHeight() == Screen::height()) return;
+    if (World::Current().GetModule<PlatformModule>()) Device::SetScreenSize(Screen::width(), Screen::height());
+}
+
+void RenderModule::Render() {
+    ++frame_;
+    SyncDeviceScreen();
+    const float dt = Time::deltaTime();
+    for (size_t i = 0; i < particles_.size(); ++i) particles_[i]->Simulate(dt);
+    if (!ok_) return;
+    DrawFrame();
+    backend_->Present();
+}
+
+bool RenderModule::RenderCamera(const Camera& camera) {
+    if (!ok_) return false;
+    BuildSorted();
+    SetTarget(camera.targetTexture.get());
+    DrawCamera(camera);
+    SetTarget(nullptr);
+    return true;
+}
+
+void RenderModule::Shutdown() {
+    entries_.clear();
+    overlays_.clear();
+    particles_.clear();
+    TextRenderer::Shutdown();
+}
+
+bool RenderModule::ReadInto(const ClipRect& area, Texture2D& out) {
+    std::vector<uint8_t> rgba;
+    if (!backend_->ReadPixels(area, rgba)) return false;
+    out.Reinitialize(area.w, area.h);
+    // Read-back rows come top first; texture rows go bottom first.
+    const size_t row = static_cast<size_t>(area.w) * 4;
+    for (int y = 0; y < area.h; ++y)
+        std::copy_n(rgba.begin() + static_cast<long>(static_cast<size_t>(y) * row), row,
+                    out.rawData().begin() + static_cast<long>(static_cast<size_t>(area.h - 1 - y) * row));
+    out.Apply();
+    return true;
+}
+
+bool RenderModule::ReadScreen(Texture2D& out) {
+    if (!ok_) return false;
+    // Presenting may have swapped the frame away, so draw the same state again before reading.
+    DrawFrame();
+    return ReadInto({0, 0, backend_->width(), backend_->height()}, out);
+}
+
+bool RenderModule::ReadTexture(const RenderTexture& target, Texture2D& out) {
+    if (!ok_) return false;
+    SetTarget(const_cast<RenderTexture*>(&target));
+    const bool read = ReadInto({0, 0, target.width(), target.height()}, out);
+    SetTarget(nullptr);
+    return read;
+}
+
+bool RenderModule::SaveScreenshot(const std::filesystem::path& path) {
+    Texture2D frame(1, 1);
+    if (!ReadScreen(frame)) {
+        Debug::LogError("Screenshot " + path.string() + " not written: the " + backend_->name() +
+                        " renderer has no pixels");
+        return false;
+    }
+    return frame.SavePNG(path);
+}
+
+bool RenderModule::ScreenRectOf(const GameObject& object, Rect& out) const {
+    const Renderer* r = object.GetComponent<Renderer>();
+    if (!r || !r->isActiveAndEnabled()) return false;
+    const auto& cameras = Camera::allCameras();
+    // The last camera to draw it is the one whose picture shows it.
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        const Camera* c = *it;
+        if (c->targetTexture || ((c->cullingMask >> object.layer) & 1) == 0) continue;
+        const Bounds b = r->bounds();
+        const Vector3 s0 = c->WorldToScreenPoint(b.min()), s1 = c->WorldToScreenPoint(b.max());
+        const float x0 = std::min(s0.x, s1.x), x1 = std::max(s0.x, s1.x);
+        const float y0 = std::min(s0.y, s1.y), y1 = std::max(s0.y, s1.y);
+        out = {x0, static_cast<float>(Screen::height()) - y1, x1 - x0, y1 - y0};
+        return true;
+    }
+    return false;
+}
+
+bool ScreenRectOf(const GameObject& object, Rect& out) {
+    RenderModule* m = RenderModule::Current();
+    return m && m->ScreenRectOf(object, out);
+}
+
+}  // namespace eng
