@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "game/framework/SoundType.h"
+#include "game/shell/SceneNameType.h"
+
+// An instrument that plays its music while a doll holds it: it pushes soundType onto the shown
+// scene's music stack (SceneMusicGlobal) and shows `effect`, and takes both back when it leaves the
+// hand. Across a scene switch it stops with the old scene and starts again in the new one when it
+// arrives in a doll's hand.
+class Stage_DragPlaySound : public eng::MonoBehaviour {
+public:
+    static void Reflect(eng::FieldTable<Stage_DragPlaySound>& t);
+
+    SoundType soundType = SoundType::none;
+    // Shown while it plays; optional.
+    eng::Ref<eng::GameObject> effect;
+
+    // The instrument entered, or left, a doll's hand that holds a doll. The doll's hand receptor
+    // calls these as the instrument's item enters and leaves it.
+    void PutIntoDollHand();
+    void TakeOutOfDollHand();
+    bool inDollHand() const { return inDollHand_; }
+
+    void Start() override;
+
+private:
+    void OnStartLoadingScene();
+    void OnCloseLoading(SceneNameType scene);
+    void StartMusic();
+    void StopMusic();
+
+    bool inDollHand_ = false;
+};
