@@ -1,0 +1,3 @@
+#include "game/framework/MyEvent.h"
+
+void MyEvent::Awake() { eng::DontDestroyOnLoad(gameObject()); }
