@@ -36,6 +36,7 @@ const char* AppUsage() {
            "  --clock \"YYYY-MM-DD HH:MM\"  pretend the wall clock reads this\n"
            "  --language NAME       pretend the system language is NAME (English, ChineseSimplified, ...)\n"
            "  --safe-area X,Y,W,H   pretend the screen's safe area is this rectangle (pixels)\n"
+           "  --scene NAME          development: go straight from start-up to the scene NAME\n"
            "  --help                show this text\n";
 }
 
@@ -86,6 +87,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(o.language)) return r;
         } else if (a == "--safe-area") {
             if (!value(o.safeArea)) return r;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return r;
         } else {
             r.error = "unknown option " + a;
             return r;

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string clock;     // "YYYY-MM-DD HH:MM"
     std::string language;  // e.g. "English", "ChineseSimplified"
     std::string safeArea;  // "X,Y,W,H" in pixels
+    std::string scene;     // development: go straight to this scene of the game
     bool help = false;
 };
 

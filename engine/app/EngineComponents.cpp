@@ -8,7 +8,6 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/tween/TweenComponents.h"
 #include "engine/ui/UiComponents.h"
-#include "engine/ui/UiComponents.h"
 
 namespace eng {
 
@@ -22,7 +21,6 @@ void RegisterEngineComponents() {
     RegisterAudioComponents(r);
     RegisterTweenComponents(r);
     RegisterAnimComponents(r);
-    RegisterUiComponents(r);
     RegisterUiComponents(r);
 }
 

@@ -1,14 +1,19 @@
 #include "engine/audio/AudioTweens.h"
 
+#include "engine/core/Ref.h"
 #include "engine/tween/DOTween.h"
 
 namespace eng {
 
 Tween DOFade(AudioSource* source, float volume, float duration) {
     if (!source) return {};
-    // The raw pointer is safe: the tween is bound to the source's life.
-    return DOTween::To([source] { return source->volume(); }, [source](float v) { source->set_volume(v); }, volume,
-                       duration)
+    // Weak, because a caller may bind the tween to another object with SetTarget.
+    const Ref<AudioSource> s(source);
+    return DOTween::To([s] { return s ? s->volume() : 0.0f; },
+                       [s](float v) {
+                           if (s) s->set_volume(v);
+                       },
+                       volume, duration)
         .SetTarget(source);
 }
 

@@ -19,13 +19,20 @@ public:
     std::string_view typeName() const;
     const TypeInfo* typeInfo() const { return typeInfo_; }
 
-    // Shortcuts to the object's component look-ups.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+    // Shortcuts to the object's component look-ups (G only defers the look-up until GameObject is
+    // complete; leave it out).
+    template <class T, class G = GameObject>
+    T* GetComponent() const {
+        return static_cast<G*>(gameObject_)->template GetComponent<T>();
+    }
+    template <class T, class G = GameObject>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<G*>(gameObject_)->template GetComponentInChildren<T>(includeInactive);
+    }
+    template <class T, class G = GameObject>
+    T* GetComponentInParent() const {
+        return static_cast<G*>(gameObject_)->template GetComponentInParent<T>();
+    }
 
     // Called by the engine once the component is attached to its object, before its serialised
     // fields are filled (when loaded or copied) and before Awake.

@@ -41,7 +41,15 @@ public:
     }
 
     void Invoke(Args... args) {
-        ++raising_;
+        // Compacts even when a listener throws, so removals are never stuck behind a failed raise.
+        struct RaiseScope {
+            Event& e;
+            explicit RaiseScope(Event& ev) : e(ev) { ++e.raising_; }
+            ~RaiseScope() {
+                --e.raising_;
+                e.Compact();
+            }
+        } scope(*this);
         const size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i) {
             Entry& e = entries_[i];
@@ -52,8 +60,6 @@ public:
             }
             e.fn(args...);
         }
-        --raising_;
-        Compact();
     }
     void operator()(Args... args) { Invoke(args...); }
 

@@ -133,19 +133,6 @@ private:
     size_t worldIndex_ = 0;
 };
 
-template <class T>
-T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::GetComponentInParent() const {
-    return gameObject_->GetComponentInParent<T>();
-}
-
 // Destroys an object (with its children) or a component at the end of the frame, or after a
 // delay in game seconds.
 void Destroy(Object* target, float delay = 0);

@@ -25,6 +25,8 @@ float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 Transform::~Transform() = default;
 
 void Transform::set_localPosition(const Vector3& p) {
+    // Layout sets positions every frame; an unchanged value must not look like a move.
+    if (p == localPosition_) return;
     localPosition_ = p;
     MarkDirty();
 }
@@ -35,6 +37,7 @@ void Transform::set_localRotation(const Quaternion& q) {
 }
 
 void Transform::set_localScale(const Vector3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
     MarkDirty();
 }

@@ -1,5 +1,9 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/physics/Collider2D.h"
@@ -119,16 +123,21 @@ void ContactTracker::SendTo(Collider2D* self, Collider2D* other, Phase phase, co
     Ref<Collider2D> otherRef(other);
     auto deliver = [&](MonoBehaviour* mb) {
         if (!otherRef) return;
-        switch (phase) {
-            case Phase::Enter:
-                pair.trigger ? mb->OnTriggerEnter2D(other) : mb->OnCollisionEnter2D(collision);
-                break;
-            case Phase::Stay:
-                pair.trigger ? mb->OnTriggerStay2D(other) : mb->OnCollisionStay2D(collision);
-                break;
-            case Phase::Exit:
-                pair.trigger ? mb->OnTriggerExit2D(other) : mb->OnCollisionExit2D(collision);
-                break;
+        try {
+            switch (phase) {
+                case Phase::Enter:
+                    pair.trigger ? mb->OnTriggerEnter2D(other) : mb->OnCollisionEnter2D(collision);
+                    break;
+                case Phase::Stay:
+                    pair.trigger ? mb->OnTriggerStay2D(other) : mb->OnCollisionStay2D(collision);
+                    break;
+                case Phase::Exit:
+                    pair.trigger ? mb->OnTriggerExit2D(other) : mb->OnCollisionExit2D(collision);
+                    break;
+            }
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string(pair.trigger ? "Trigger" : "Collision") + " callback of " +
+                            std::string(mb->typeName()) + " on " + mb->gameObject()->name() + " failed: " + e.what());
         }
     };
     GameObject* own = self->gameObject();

@@ -13,6 +13,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeBuilder.h"
+#include "engine/render/InsertionSort.h"
 
 namespace eng {
 
@@ -428,7 +429,7 @@ void Physics2DModule::RaycastAll(const Vector2& origin, const Vector2& direction
         world_->RayCast(&cb, p1, p1 + reach * ToB2(dir));
     }
     // Nearest first, each collider once (a collider may be several fixtures).
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    InsertionSort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     const uint32_t mark = ++queryMark_;
     std::erase_if(out, [mark](const RaycastHit2D& h) {
         if (h.collider->queryMark_ == mark) return true;

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/SpriteField.h"
 
 namespace eng {
 
@@ -36,7 +37,10 @@ void ParticleSystem::Reflect(FieldTable<ParticleSystem>& t) {
         .Field("shape", &ParticleSystem::shape)
         .Field("shapeRadius", &ParticleSystem::shapeRadius)
         .Field("shapeAngle", &ParticleSystem::shapeAngle)
-        .Field("shapeBoxSize", &ParticleSystem::shapeBoxSize);
+        .Field("shapeBoxSize", &ParticleSystem::shapeBoxSize)
+        .Property<SpriteField>(
+            "sprite", [](const ParticleSystem& p) { return SpriteField{p.sprite ? p.sprite->name() : "", p.sprite}; },
+            [](ParticleSystem& p, const SpriteField& v) { p.sprite = v.sprite; });
 }
 
 void ParticleSystem::Awake() {

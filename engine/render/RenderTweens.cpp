@@ -1,23 +1,36 @@
 #include "engine/render/RenderTweens.h"
 
+#include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/DOTween.h"
 
 namespace eng {
 
+namespace {
+
+// Weak, because a caller may bind the tween to another object with SetTarget.
+std::function<Color()> ColorGetter(const Ref<SpriteRenderer>& r) {
+    return [r] { return r ? r->color : Color(); };
+}
+
+std::function<void(const Color&)> ColorSetter(const Ref<SpriteRenderer>& r) {
+    return [r](const Color& c) {
+        if (r) r->color = c;
+    };
+}
+
+}  // namespace
+
 Tween DOColor(SpriteRenderer* renderer, const Color& to, float duration) {
     if (!renderer) return {};
-    // The tween is bound to the renderer, so it never outlives the pointer it captures.
-    return DOTween::ToColor([renderer] { return renderer->color; },
-                            [renderer](const Color& c) { renderer->color = c; }, to, duration, TweenMask::RGBA)
-        .SetTarget(renderer);
+    const Ref<SpriteRenderer> r(renderer);
+    return DOTween::ToColor(ColorGetter(r), ColorSetter(r), to, duration, TweenMask::RGBA).SetTarget(renderer);
 }
 
 Tween DOFade(SpriteRenderer* renderer, float alpha, float duration) {
     if (!renderer) return {};
-    return DOTween::ToAlpha([renderer] { return renderer->color; },
-                            [renderer](const Color& c) { renderer->color = c; }, alpha, duration)
-        .SetTarget(renderer);
+    const Ref<SpriteRenderer> r(renderer);
+    return DOTween::ToAlpha(ColorGetter(r), ColorSetter(r), alpha, duration).SetTarget(renderer);
 }
 
 }  // namespace eng

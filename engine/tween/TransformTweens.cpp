@@ -14,6 +14,7 @@ using Target = Tweener::Target;
 std::shared_ptr<Tweener> Make(Transform* tr, Target target, const Vector4& to, uint8_t mask, float duration) {
     auto t = World::Current().tweens().Create(target, tr);
     t->transform = tr;
+    t->transformLife = tr->lifeToken();
     t->endValue = to;
     t->mask = mask;
     t->duration = duration;

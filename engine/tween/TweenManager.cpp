@@ -1,10 +1,26 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace eng {
+
+namespace {
+
+// " on <object>" for a log line, when the tween's owner still lives.
+std::string OwnerPlace(const Tweener& t) {
+    if (!t.ownerLife || !t.ownerLife->alive) return {};
+    const auto* c = dynamic_cast<const Component*>(t.owner);
+    const GameObject* go = c ? c->gameObject() : dynamic_cast<const GameObject*>(t.owner);
+    return go ? " on " + go->name() : std::string();
+}
+
+}  // namespace
 
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
@@ -38,13 +54,24 @@ void TweenManager::Update() {
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
         Tweener& t = *active_[i];
-        if (t.live) Advance(t, t.unscaledTime ? unscaledDt : dt);
+        if (t.live) AdvanceGuarded(t, t.unscaledTime ? unscaledDt : dt);
     }
     Compact();
 }
 
+// A callback or setter that throws would throw again every frame: the tween is logged and killed.
+void TweenManager::AdvanceGuarded(Tweener& t, float dt) {
+    try {
+        Advance(t, dt);
+    } catch (const std::exception& e) {
+        Debug::LogError("Tween" + OwnerPlace(t) + " failed: " + e.what());
+        Kill(t);
+    }
+}
+
 bool TweenManager::StillAlive(Tweener& t) {
-    if (t.ownerLife && !t.ownerLife->alive) Kill(t);
+    const bool ownerGone = t.ownerLife && !t.ownerLife->alive;
+    if (ownerGone || (t.transformLife && !t.transformLife->alive)) Kill(t);
     return t.live;
 }
 

@@ -37,6 +37,7 @@ private:
     bool StillAlive(Tweener& t);
     bool EnsureStarted(Tweener& t);
     void Advance(Tweener& t, float dt);
+    void AdvanceGuarded(Tweener& t, float dt);
     void Finish(Tweener& t);
     void Compact();
 

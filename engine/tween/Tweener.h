@@ -42,6 +42,9 @@ struct Tweener {
     // Lifetime: the tween dies silently with the object it belongs to.
     const Object* owner = nullptr;
     std::shared_ptr<LifeToken> ownerLife;
+    // Of the transform it drives: SetTarget may bind the tween to another object, and the
+    // transform must still end the tween when it goes.
+    std::shared_ptr<LifeToken> transformLife;
 
     // Values, as up to four floats.
     Vector4 startValue{0}, endValue{0}, change{0};

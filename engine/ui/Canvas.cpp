@@ -120,14 +120,19 @@ void Canvas::PlaceBeforeCamera(const Camera& camera) {
 
 void Canvas::UpdateCanvas(bool force) {
     if (!isActiveAndEnabled()) return;
+    // Only here, never while drawing: the render module walks its draw lists then.
+    SyncDrawRegistration();
     Canvas* root = rootCanvas();
     if (root != this) {
         root->UpdateCanvas(force);
         return;
     }
     if (!force && updatedFrame_ == Time::frameCount()) return;
+    Rebuild();
+}
+
+void Canvas::Rebuild() {
     updatedFrame_ = Time::frameCount();
-    SyncDrawRegistration();
     Place();
     layout_.Rebuild(rectTransform());
     ClearGraphics();
@@ -186,7 +191,10 @@ void Canvas::BeginClip(DrawContext& ctx, RectMask2D* clipper) const {
 }
 
 void Canvas::Draw(DrawContext& ctx) {
-    UpdateCanvas(true);
+    // Code may have changed the UI since the input step. A change of draw pass (a new render mode,
+    // a new parent canvas) takes effect at the next one; until then its root draws a nested canvas.
+    if (!isActiveAndEnabled() || !isRootCanvas()) return;
+    Rebuild();
     RectMask2D* current = nullptr;
     for (size_t i = 0; i < graphics_.size(); ++i) {
         Graphic* g = graphics_[i].get();

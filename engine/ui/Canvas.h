@@ -59,6 +59,8 @@ protected:
 
 private:
     friend class Graphic;
+    // Places the canvas, runs the layout and lists the graphics (UpdateCanvas less the draw registration).
+    void Rebuild();
     void Place();
     void PlaceOnScreen(const Vector2& screen);
     void PlaceBeforeCamera(const Camera& camera);

@@ -61,7 +61,8 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     if (UiModule* m = UiModule::Current()) m->RemoveEventSystem(this);
-    pointers_.clear();
+    // A handler may switch the system off while it routes a pointer; Process lets go of them after.
+    if (!processing_) pointers_.clear();
 }
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
@@ -108,8 +109,16 @@ PointerEventData& EventSystem::PointerData(int pointerId, bool& created) {
 }
 
 void EventSystem::Process(const std::vector<PointerInput>& inputs) {
+    processing_ = true;
+    ProcessPointers(inputs);
+    processing_ = false;
+    if (!isActiveAndEnabled()) pointers_.clear();
+}
+
+void EventSystem::ProcessPointers(const std::vector<PointerInput>& inputs) {
     for (auto& p : pointers_) p->seenThisFrame_ = false;
     for (const PointerInput& input : inputs) {
+        if (!isActiveAndEnabled()) return;
         bool created = false;
         PointerEventData& data = PointerData(input.pointerId, created);
         data.seenThisFrame_ = true;

@@ -49,6 +49,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void ProcessPointers(const std::vector<PointerInput>& pointers);
     PointerEventData& PointerData(int pointerId, bool& created);
     void ProcessPointer(PointerEventData& data, const PointerInput& input);
     void UpdateRaycast(PointerEventData& data);
@@ -59,6 +60,8 @@ private:
 
     std::vector<std::unique_ptr<PointerEventData>> pointers_;
     mutable std::vector<RaycastResult> hits_;
+    // True while Process runs: the pointers it is routing must outlive a handler switching it off.
+    bool processing_ = false;
 };
 
 }  // namespace eng

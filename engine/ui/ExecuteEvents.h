@@ -1,5 +1,9 @@
 #pragma once
+#include <exception>
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -34,15 +38,22 @@ GameObject* GetEventHandler(GameObject* go) {
 }
 
 // Calls fn on every handler of type H on go. Handlers added during the call wait for the next event.
+// A handler that throws is logged and the event goes on to the others.
 template <class H, class Fn>
 bool Execute(GameObject* go, Fn&& fn) {
     if (!go || !go->activeInHierarchy()) return false;
     bool handled = false;
     const size_t count = go->components().size();
     for (size_t i = 0; i < count && i < go->components().size(); ++i) {
-        if (H* h = HandlerOf<H>(go->components()[i].get())) {
-            fn(*h);
+        Component* c = go->components()[i].get();
+        if (H* h = HandlerOf<H>(c)) {
             handled = true;
+            try {
+                fn(*h);
+            } catch (const std::exception& e) {
+                Debug::LogError("Pointer event handler " + std::string(c->typeName()) + " on " + go->name() +
+                                " failed: " + e.what());
+            }
         }
     }
     return handled;

@@ -8,37 +8,37 @@ namespace eng {
 void Text::set_text(const std::string& s) {
     if (s == text_) return;
     text_ = s;
-    SetVerticesDirty();
+    TextChanged();
 }
 
 void Text::set_fontSize(int size) {
     fontSize_ = size;
-    SetVerticesDirty();
+    TextChanged();
 }
 
 void Text::set_alignment(TextAnchor a) {
     alignment_ = a;
-    SetVerticesDirty();
+    TextChanged();
 }
 
 void Text::set_supportRichText(bool on) {
     supportRichText_ = on;
-    SetVerticesDirty();
+    TextChanged();
 }
 
 void Text::set_horizontalOverflow(HorizontalWrapMode m) {
     horizontalOverflow_ = m;
-    SetVerticesDirty();
+    TextChanged();
 }
 
 void Text::set_lineSpacing(float s) {
     lineSpacing_ = s;
-    SetVerticesDirty();
+    TextChanged();
 }
 
 void Text::set_fontStyle(FontStyle s) {
     fontStyle_ = s;
-    SetVerticesDirty();
+    TextChanged();
 }
 
 TextSettings Text::Settings(const Rect& rect) const {
@@ -83,33 +83,48 @@ void Text::Draw(DrawContext& ctx, const Matrix4x4& toDrawSpace) {
     }
 }
 
-float Text::preferredWidth() const {
-    const std::string plain = supportRichText_ ? StripRichText(text_) : text_;
-    return TextRenderer::Instance().Measure(plain, fontSize_, fontStyle_).x;
+void Text::TextChanged() {
+    SetVerticesDirty();
+    unwrappedSizeValid_ = false;
+    wrappedHeightValid_ = false;
 }
 
+// Layout asks for the preferred size on every pass; it changes only with the text's settings.
+Vector2 Text::UnwrappedSize() const {
+    if (!unwrappedSizeValid_) {
+        const std::string plain = supportRichText_ ? StripRichText(text_) : text_;
+        unwrappedSize_ = TextRenderer::Instance().Measure(plain, fontSize_, fontStyle_);
+        unwrappedSizeValid_ = true;
+    }
+    return unwrappedSize_;
+}
+
+float Text::preferredWidth() const { return UnwrappedSize().x; }
+
 float Text::preferredHeight() const {
-    const std::string plain = supportRichText_ ? StripRichText(text_) : text_;
     const RectTransform* rt = rectTransform();
-    if (horizontalOverflow_ == HorizontalWrapMode::Overflow || !rt)
-        return TextRenderer::Instance().Measure(plain, fontSize_, fontStyle_).y;
+    if (horizontalOverflow_ == HorizontalWrapMode::Overflow || !rt) return UnwrappedSize().y;
+    const float width = rt->rect().width;
+    if (wrappedHeightValid_ && wrappedHeightWidth_ == width) return wrappedHeight_;
     // Wrapped: lay it out at the current width and count the lines it takes.
     measureGlyphs_.clear();
-    TextSettings s = Settings({0, -1e6f, rt->rect().width, 1e6f});
+    TextSettings s = Settings({0, -1e6f, width, 1e6f});
     s.alignment = TextAnchor::UpperLeft;
     TextRenderer::Instance().Layout(text_, s, measureGlyphs_);
     int lines = measureGlyphs_.empty() ? 0 : 1;
     for (size_t i = 1; i < measureGlyphs_.size(); ++i)
         if (measureGlyphs_[i].corners[0].position.x < measureGlyphs_[i - 1].corners[0].position.x) ++lines;
-    return static_cast<float>(lines) * TextRenderer::Instance().LineHeight(fontSize_) * lineSpacing_;
+    wrappedHeight_ = static_cast<float>(lines) * TextRenderer::Instance().LineHeight(fontSize_) * lineSpacing_;
+    wrappedHeightWidth_ = width;
+    wrappedHeightValid_ = true;
+    return wrappedHeight_;
 }
 
 void Text::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     rt->set_anchorMax(rt->anchorMin());
-    const std::string plain = supportRichText_ ? StripRichText(text_) : text_;
-    rt->set_sizeDelta(TextRenderer::Instance().Measure(plain, fontSize_, fontStyle_));
+    rt->set_sizeDelta(UnwrappedSize());
 }
 
 void Text::Reflect(FieldTable<Text>& t) {

@@ -51,6 +51,9 @@ protected:
 
 private:
     TextSettings Settings(const Rect& rect) const;
+    // Marks the mesh and the cached preferred sizes stale.
+    void TextChanged();
+    Vector2 UnwrappedSize() const;
 
     std::string text_;
     int fontSize_ = 14;
@@ -61,6 +64,11 @@ private:
     FontStyle fontStyle_ = FontStyle::Normal;
     std::vector<GlyphQuad> glyphs_;
     mutable std::vector<GlyphQuad> measureGlyphs_;
+    mutable Vector2 unwrappedSize_{0, 0};
+    mutable bool unwrappedSizeValid_ = false;
+    mutable float wrappedHeight_ = 0;
+    mutable float wrappedHeightWidth_ = 0;
+    mutable bool wrappedHeightValid_ = false;
 };
 
 }  // namespace eng

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/World.h"
@@ -139,6 +141,20 @@ TEST_F(Physics2DContactTest, CallbacksMayCreateAndDestroyBodies) {
     ASSERT_NE(spawned, nullptr);
     EXPECT_TRUE(StepUntil("ground.CollisionEnter(spawned)")) << "the new body simulates from the next step";
     EXPECT_EQ(Count("ground.CollisionExit(ball)"), 0);
+}
+
+TEST_F(Physics2DContactTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
+    LogCapture capture;
+    GameObject* ground = Ground();
+    GameObject* ball = Ball({0, 1.2f});
+    ground->AddComponent<ContactRecorder>()->onCollisionEnter = [](const Collision2D&) {
+        throw std::runtime_error("boom");
+    };
+    ground->AddComponent<ContactRecorder>();
+    ball->AddComponent<ContactRecorder>();
+    ASSERT_TRUE(StepUntil("ball.CollisionEnter(ground)"));
+    EXPECT_EQ(Count("ground.CollisionEnter(ball)"), 2);
+    EXPECT_EQ(capture.Count("on ground failed: boom"), 1);
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
     EXPECT_LT(live[0].position.y, -9);
 }
 
+TEST_F(ParticleSystemTest, InstantiateKeepsTheParticleSprite) {
+    auto* ps = Make(false);
+    ps->sprite = Box("Source", 0, 0, 0, eng::Color::White())->sprite();
+    auto* copy = eng::Instantiate(ps->gameObject())->GetComponent<eng::ParticleSystem>();
+    EXPECT_EQ(copy->sprite, ps->sprite);
+}
+
 class LineRendererTest : public RenderTest {};
 
 TEST_F(LineRendererTest, BoundsFollowPointsInWorldOrLocalSpace) {

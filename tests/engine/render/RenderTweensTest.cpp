@@ -30,5 +30,13 @@ TEST_F(RenderTweensTest, ATweenDiesWithItsRenderer) {
     EXPECT_EQ(eng::DOColor(nullptr, {0, 0, 0, 0}, 1).IsActive(), false);
 }
 
+TEST_F(RenderTweensTest, ATweenBoundToAnotherObjectNeverWritesADeadRenderer) {
+    auto* sr = Box("s", 0, 0, 0, eng::Color::White());
+    eng::DOFade(sr, 0, 1).SetTarget(cameraObject);
+    world.Step();
+    eng::DestroyImmediate(sr->gameObject());
+    for (int i = 0; i < 3; ++i) world.Step();  // ASan reports any write to the freed renderer
+}
+
 }  // namespace
 }  // namespace rendertest

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
@@ -266,6 +268,15 @@ TEST_F(TweenTest, ATargetDestroyedByACallbackIsNotWrittenAfterwards) {
     t.Complete();
 }
 
+TEST_F(TweenTest, ATransformTweenBoundToAnotherObjectStillDiesWithItsTransform) {
+    auto* doomed = eng::GameObject::Create("doomed");
+    Tween t = eng::DOLocalMoveX(doomed->transform(), 4, 1).SetTarget(go);
+    Steps(1);
+    world.DestroyImmediate(doomed);
+    Steps(2);  // ASan reports any write to the freed transform
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
     auto* other = eng::GameObject::Create("other")->transform();
     Tween a = eng::DOLocalMoveX(tr, 4, 1), b = eng::DOScale(tr, 2.0f, 1), c = eng::DOLocalMoveX(other, 4, 1);
@@ -375,6 +386,16 @@ TEST_F(TweenTest, ATweenMadeDuringTheTweenPassStartsInTheNextOne) {
     EXPECT_EQ(tr->localPosition().y, 0);
     Steps(1);
     EXPECT_EQ(tr->localPosition().y, 1);
+}
+
+TEST_F(TweenTest, AThrowingCallbackIsLoggedAndKillsOnlyItsTween) {
+    eng::LogCapture capture;
+    Tween failing = eng::DOLocalMoveY(tr, 4, 1).OnUpdate([] { throw std::runtime_error("boom"); });
+    Tween other = eng::DOLocalMoveX(tr, 1, 1).SetEase(Ease::Linear);
+    Steps(2);
+    EXPECT_EQ(capture.Count("Tween on mover failed: boom"), 1);
+    EXPECT_FALSE(failing.IsActive());
+    EXPECT_EQ(tr->localPosition().x, 0.5f) << "the other tween keeps running";
 }
 
 }  // namespace

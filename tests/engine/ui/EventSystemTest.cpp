@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "UiFixture.h"
+#include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 
@@ -134,6 +137,29 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractable) {
     Down(At(0, 0));
     Up(At(0, 0));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheEventGoesOn) {
+    LogCapture capture;
+    GameObject* go = MakeImage("Button", nullptr, {0, 0}, {100, 100})->gameObject();
+    auto* button = go->AddComponent<Button>();
+    go->AddComponent<PointerRecorder>();
+    button->onClick.Add([] { throw std::runtime_error("boom"); });
+    Down(At(0, 0));
+    Up(At(0, 0));
+    EXPECT_EQ(capture.Count("on Button failed: boom"), 1);
+    EXPECT_EQ(Take(), (Log{"Button.Enter", "Button.Down", "Button.Up", "Button.Click", "Button.Exit"}))
+        << "the other handler on the object still gets every event";
+}
+
+TEST_F(EventSystemTest, AClickThatSwitchesTheEventSystemOffEndsTheReleaseSafely) {
+    auto* button = MakeImage("Button", nullptr, {0, 0}, {100, 100})->gameObject()->AddComponent<Button>();
+    GameObject* system = events->gameObject();
+    button->onClick.Add([system] { system->SetActive(false); });
+    Down(At(0, 0));
+    Up(At(0, 0));  // the release goes on with the pointer's state after the handler ran
+    EXPECT_FALSE(events->isActiveAndEnabled());
+    EXPECT_EQ(events->GetPointerEventData(1), nullptr) << "a switched-off system forgets its pointers";
 }
 
 TEST_F(EventSystemTest, InjectedTouchesReachTheUiThroughTheFrame) {

@@ -187,4 +187,13 @@ TEST_F(GraphicMeshTest, SizeFitterGivesTextItsPreferredSize) {
     EXPECT_GT(text->rectTransform()->rect().height, one.y * 1.8f) << "two lines";
 }
 
+TEST_F(GraphicMeshTest, WrappedTextGrowsTallerAsItsRectNarrows) {
+    Text* text = MakeText("one two three four five six");
+    const float wide = text->preferredHeight();
+    text->rectTransform()->set_sizeDelta({60, 200});
+    EXPECT_GT(text->preferredHeight(), wide * 2) << "the wrapped height follows the width it is laid out at";
+    text->set_fontSize(40);
+    EXPECT_GT(text->preferredHeight(), wide * 4) << "and the settings";
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MonoBehaviour.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
@@ -84,6 +87,32 @@ protected:
     RenderModule* render = nullptr;
     Camera* camera = nullptr;
 };
+
+// Moves its canvas before a camera during Update, between the UI's input step and drawing.
+class MoveCanvasToCamera : public MonoBehaviour {
+public:
+    Camera* camera = nullptr;
+    void Update() override {
+        auto* canvas = GetComponent<Canvas>();
+        canvas->renderMode = RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = camera;
+    }
+};
+
+TEST_F(UiRenderTest, ACanvasChangingModeBeforeDrawingLeavesTheOtherOverlaysInPlace) {
+    Canvas* moving = MakeCanvas("Moving", RenderMode::ScreenSpaceOverlay, 0);
+    MakeCanvas("Second", RenderMode::ScreenSpaceOverlay, 1);
+    MakeCanvas("Third", RenderMode::ScreenSpaceOverlay, 2);
+    moving->gameObject()->AddComponent<MoveCanvasToCamera>()->camera = camera;
+    world.Step();
+    std::vector<std::string> drawn;
+    for (const Drawable* d : render->lastDrawOrder()) drawn.push_back(d->drawObject()->name());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Moving", "Second", "Third"}));
+    world.Step();
+    drawn.clear();
+    for (const Drawable* d : render->lastDrawOrder()) drawn.push_back(d->drawObject()->name());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Moving", "Second", "Third"})) << "now drawn by the camera, first";
+}
 
 TEST_F(UiRenderTest, OverlayCanvasesDrawOverTheWorldInSortingOrderAndHierarchyOrder) {
     Box(0, 0, kGreen);

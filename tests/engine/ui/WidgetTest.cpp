@@ -84,6 +84,8 @@ TEST_F(WidgetTest, GraphicColourTweensRunOnTheFrameClockAndDieWithTheGraphic) {
     EXPECT_NEAR(image->color().a, 0.5f, 0.02f) << "the fade runs beside the colour tween";
     DestroyImmediate(image->gameObject());
     world.Step();  // the tweens go quietly
+    EXPECT_FALSE(DOColor(static_cast<Graphic*>(nullptr), {0, 0, 1, 1}, 1).IsActive()) << "no graphic, no tween";
+    EXPECT_FALSE(DOFade(static_cast<Graphic*>(nullptr), 0, 1).IsActive());
 }
 
 }  // namespace
