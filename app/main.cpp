@@ -4,6 +4,7 @@
 
 #include "engine/app/App.h"
 #include "game/GameComponents.h"
+#include "game/shell/DevStartScene.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,5 +19,12 @@ int main(int argc, char** argv) {
     }
     eng::AppHooks hooks;
     hooks.registerComponents = [] { RegisterGameComponents(); };
+    if (!parsed.options.scene.empty()) {
+        if (!DevStartScene::Set(parsed.options.scene)) {
+            std::fprintf(stderr, "playhouse: --scene %s is no scene of the game\n", parsed.options.scene.c_str());
+            return 2;
+        }
+        hooks.startScene = "Main";
+    }
     return eng::RunApp(parsed.options, hooks);
 }

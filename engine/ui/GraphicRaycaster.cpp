@@ -47,6 +47,8 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastRe
         if (Canvas* own = g->canvas(); !own || own->rootCanvas() != root) continue;  // moved since listed
         RectTransform* rt = g->rectTransform();
         if (!rt) continue;
+        // A graphic shrunk to nothing covers no point (its inverse would map every point to its pivot).
+        if (const Vector3 s = rt->lossyScale(); s.x == 0 || s.y == 0) continue;
         if (ignoreReversedGraphics && glm::dot(ray.direction, rt->rotation() * Vector3(0, 0, 1)) <= 0) continue;
         Vector3 world;
         if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, screenPoint, camera, world)) continue;

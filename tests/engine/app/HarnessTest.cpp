@@ -61,13 +61,21 @@ TEST(HarnessTest, DumpListsObjectsWithScreenRectanglesFromTheTopLeft) {
     eng::testing::Harness h;
     MakeCamera();
     MakeBox("sofa", {0, 0, 0});
+    GameObject* door = GameObject::Create("door");
+    door->transform()->set_position({-5, 0, 0});
+    door->AddComponent<BoxCollider>()->set_size({1, 2, 1});
     h.Step();
     const nlohmann::json dump = DumpScenes(h.world());
-    const nlohmann::json* sofa = nullptr;
+    const nlohmann::json *sofa = nullptr, *doorEntry = nullptr;
     for (const auto& scene : dump["scenes"])
-        for (const auto& o : scene["objects"])
+        for (const auto& o : scene["objects"]) {
             if (o["path"] == "sofa") sofa = &o;
+            if (o["path"] == "door") doorEntry = &o;
+        }
     ASSERT_NE(sofa, nullptr);
+    ASSERT_NE(doorEntry, nullptr);
+    const float doorRect[] = {410, 440, 100, 200};  // a collider without a renderer
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR((*doorEntry)["screenRect"][i].get<float>(), doorRect[i], 0.01f) << i;
     EXPECT_EQ((*sofa)["active"], true);
     EXPECT_EQ((*sofa)["components"], nlohmann::json({"SpriteRenderer", "BoxCollider"}));
     // 1080 px show 10.8 units: 100 px a unit, centred on a 1920x1080 screen.

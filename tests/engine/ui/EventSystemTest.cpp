@@ -89,6 +89,7 @@ TEST_F(EventSystemTest, RaycastAllListsEveryElementUnderThePointNearestFirst) {
     MakeImage("Elsewhere", nullptr, {300, 0}, {50, 50});
     MakeImage("NotATarget", nullptr, {0, 0}, {100, 100})->gameObject()->GetComponent<Image>()->raycastTarget = false;
     MakeImage("Inactive", nullptr, {0, 0}, {100, 100})->gameObject()->SetActive(false);
+    MakeImage("ShrunkAway", nullptr, {300, 0}, {100, 100})->set_localScale({0, 0, 1});
     // Clipped by its mask: the point lies in the image but outside the mask.
     RectTransform* mask = MakeRect("Mask", canvasObject->transform(), {-60, 0}, {20, 20});
     mask->gameObject()->AddComponent<RectMask2D>();

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "game/dolls/CharaVessel.h"
+
+// A doll's body: takes nothing itself; its switch is the doll's dressing slot's switch.
+class CharaBodyVessel : public CharaVessel {
+public:
+    CharaBodyVessel();
+    eng::Transform* HitPointTf() override;
+    void SetVesselCanUse(bool canUse) override;
+
+    static void Reflect(eng::FieldTable<CharaBodyVessel>& t) { t.Inherit<CharaVessel>(); }
+
+private:
+    eng::Ref<eng::Transform> hitBodyPoint_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "engine/core/FieldTable.h"
+#include "engine/tween/Tween.h"
+#include "game/dolls/CharaVessel.h"
+
+// A doll's hand ("LArm" or "RArm"): it holds one toy in the toy's own pose under its pose object
+// and raises the arm while it holds.
+class CharaHandVessel : public CharaVessel {
+public:
+    bool canHold = true;
+    // The hand holds an item; the doll's swing leaves a holding arm alone.
+    bool isHold = false;
+    eng::Tween handStuffParent_ScaleTween;
+
+    CharaHandVessel();
+
+    eng::Transform* HitPointTf() override;
+    // The pose object, kept under the hand just in front of "HitArmPoint" (made when missing).
+    eng::Transform* HandStuffParent();
+    const std::string& HandName() const;
+
+    bool CanInVessel(Goods* item) override;
+    // Given to the nearer of the doll's two hands.
+    void PutInVessel(Goods* item) override;
+    void InVessel(Goods* item, float inHandScale, bool isInit);
+    using Vessel::InVessel;
+    // Items reach a hand only through PutInVessel.
+    void InVessel(Goods*, const eng::Vector3&) override {}
+    Goods* PutInSth(Goods* item) override;
+    void SetVesselCanUse(bool canUse) override;
+    // Lets the held item go and re-drops it beside the doll.
+    void SetEmpty();
+
+    void Start() override;
+
+    static void Reflect(eng::FieldTable<CharaHandVessel>& t) {
+        t.Inherit<CharaVessel>();
+        t.Field("canHold", &CharaHandVessel::canHold);
+    }
+
+private:
+    float SideSign() const { return HandName() == "LArm" ? -1.0f : 1.0f; }
+    void RaiseArm();
+    void TakePose(Goods* item, float inHandScale);
+    void PushAside(Goods* pushed);
+    Goods* OldestHeld(const Goods* except) const;
+
+    eng::Ref<eng::Transform> hitArmPoint_;
+    eng::Ref<eng::Transform> handStuffParent_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "game/interaction/Vessel.h"
+
+// Base of the doll's body-part receptors (hand, mouth, head, back, body). The ordinary drop ray
+// never chooses one (it refuses every item); the placement engine reaches them through their
+// owner (ICharaVesselPar) and, when CanInVessel passes, calls PutInVessel.
+class CharaVessel : public Vessel {
+public:
+    bool canHitVessel = true;
+
+    bool CanInVessel(Goods*) override { return false; }
+    // Only the switch: the 2D collider is left as it is.
+    void SetVesselCanUse(bool canUse) override { canHitVessel = canUse; }
+    // The point tested against carried items.
+    virtual eng::Transform* HitPointTf() { return transform(); }
+    virtual void PutInVessel(Goods*) {}
+
+    static void Reflect(eng::FieldTable<CharaVessel>& t) {
+        t.Inherit<Vessel>();
+        t.Field("canHitVessel", &CharaVessel::canHitVessel);
+    }
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/dolls/BodyEnum.h"
+#include "game/dolls/clothesType.h"
+
+// One part of an outfit: its sprite in the clothes atlas ("" = none) and the part's local position.
+struct ClothesPiece {
+    std::string sprName;
+    eng::Vector2 clothesPos{0, 0};
+};
+
+// An outfit: a piece per dressable part (a part missing from the table is left where it is).
+struct ClothesData {
+    std::map<BodyEnum, ClothesPiece> clothesPosDic;
+    int clothesType = static_cast<int>(::clothesType::normal);
+};
+
+// The outfit table, by outfit name.
+struct SerClothesData {
+    std::map<std::string, ClothesData> AllClothesData;
+};
+
+// Declared beside the table records by its authoring tool; nothing in the game reads it.
+struct ClothesPos {
+    eng::Vector2 body{0, 0}, lArm{0, 0}, rArm{0, 0}, lLeg{0, 0}, rLeg{0, 0};
+};

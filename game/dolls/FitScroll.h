@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+
+class Goods;
+
+// The tray's row of dolls: each doll stands at its endPos (an anchored position) at one height;
+// a doll arriving or leaving moves its neighbours apart or together and the row is resized.
+class FitScroll : public eng::MonoBehaviour {
+public:
+    eng::Ref<eng::RectTransform> rect;
+    float defaultLocalY = 0;
+
+    void Awake() override;
+    void Start() override;
+    // Width: the dolls' widths and spacing (or the spacing alone); the height stays.
+    void Fit();
+    void AddCharacter(eng::Transform* doll);
+    // The doll has already left the row.
+    void RemoveCharacter(eng::Transform* doll);
+
+    static float Width(const eng::Transform* doll);
+
+    static void Reflect(eng::FieldTable<FitScroll>&) {}
+
+private:
+    // Moves every doll of the row whose endPos.x is below pivotX by +step and above by -step.
+    void ShiftAround(float pivotX, float step);
+    float Step(const eng::Transform* doll) const;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace eng {
+class Transform;
+}
+class Food;
+class Goods;
+class Vessel;
+
+// What a doll's mouth and a mini figure's mouth do with a food they take.
+class MouthEating {
+public:
+    // The food flies into the mouth and shrinks away in 0.2 s, then respawns.
+    static void Swallow(Food* food, const eng::Transform* effectPoint);
+    // An eating sound and a puff of smoke at the mouth.
+    static void SoundAndSmoke(Goods* item, const eng::Transform* mouth);
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/MonoBehaviour.h"
+
+// A finger record that scene objects may carry; nothing raises its events.
+class FingerItem : public eng::MonoBehaviour {
+public:
+    int FingerID = -1;
+    eng::Event<> BeginEvent;
+    eng::Event<> EndedEvent;
+    bool FingerLeave = false;
+
+    static void Reflect(eng::FieldTable<FingerItem>& t) {
+        t.Field("FingerID", &FingerItem::FingerID);
+        t.Field("FingerLeave", &FingerItem::FingerLeave);
+    }
+};

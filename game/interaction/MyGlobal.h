@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Routine.h"
+#include "engine/tween/Tween.h"
+#include "game/framework/CallBack.h"
+#include "game/framework/MonoSingleton.h"
+#include "game/shell/SceneNameType.h"
+
+// The per-scene state of the main engine scene: which scene object is current, every registered
+// scene object, the current scene's bounds, the open overlay, and the arrival handler that sets
+// music, bounds, camera, banner, rating prompt and room analytics on every arrival.
+class MyGlobal : public MonoSingleton<MyGlobal> {
+public:
+    eng::Ref<eng::Transform> ondragParent;
+    // The open overlay; set exactly while one is open.
+    eng::Ref<eng::GameObject> Gameobj;
+    int ondragZPos = -10;
+    eng::Ref<eng::Transform> leftRange;
+    eng::Ref<eng::Transform> rightDownRange;
+    eng::Tween camMoveYTween;
+    eng::Ref<eng::Camera> referenceCamera;
+    eng::Ref<eng::BoxCollider> LoadingMask;
+    SceneNameType ActiveScene_Enum = SceneNameType::None;
+    std::vector<eng::Ref<eng::GameObject>> sceneObj;
+    std::map<SceneNameType, eng::Ref<eng::GameObject>> allSceneObj;
+    std::vector<SceneNameType> hideBanshiScenes;
+    std::vector<SceneNameType> hideLToolBanScenes;
+    std::vector<SceneNameType> hideBackBtnScenes;
+    std::vector<SceneNameType> unUseDayLightScenes;
+
+    eng::Transform* ActiveScene_Tf() const;
+    void SetLoadingMask(bool on);
+    // Calls the completion once the doll tray is under the main camera, or at once without one
+    // when its template cannot be loaded.
+    void LoadBanShi(const CallBack<>& completion);
+    // Lowers (true) or raises the camera for the doll tray.
+    void MoveY(bool down, float duration);
+    // Keeps a dropped thing inside the camera's view.
+    eng::Vector2 Fit_InScreen(const eng::BoxCollider* collider, const eng::Vector2& p);
+    // Keeps a dropped item inside the scene's bounds; a missing bound clamps nothing.
+    eng::Vector2 Fit_InScene(const eng::BoxCollider* touchCollider, const eng::Vector2& p);
+
+    eng::GameObject* Smoke_Food() { return EffectTemplate("Effect/Smoke_Food"); }
+    eng::GameObject* UISmoke_Effect() { return EffectTemplate("Effect/Smoke_UI"); }
+    eng::GameObject* ChangeClothes_Effect() { return EffectTemplate("Effect/ChangeClothes"); }
+    eng::GameObject* ShowSpecial_Effect() { return EffectTemplate("Effect/ShowSpecial"); }
+    eng::GameObject* HotSmoke_Effect() { return EffectTemplate("Effect/HotSmoke"); }
+    eng::GameObject* StarColor_Effect() { return EffectTemplate("Effect/StarColor_"); }
+    eng::GameObject* Smoke_HuaZhuang() { return EffectTemplate("Effect/Smoke_HuaZhuang"); }
+    eng::GameObject* UnlockStarEffect() { return EffectTemplate("Effect/unlockStar"); }
+
+    void Awake() override;
+    void Start() override;
+
+    static void Reflect(eng::FieldTable<MyGlobal>& t);
+
+private:
+    eng::Routine StartRoutine();
+    void OnLoadSceneDone(SceneNameType scene);
+    void PlaceCamera(SceneNameType scene);
+    void UpdateRoomRecords(SceneNameType scene);
+    eng::GameObject* EffectTemplate(const std::string& path);
+
+    std::map<std::string, eng::Ref<eng::GameObject>> effects_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/framework/MonoSingleton.h"
+#include "game/shell/SceneNameType.h"
+
+// Shows the side bar, the start panel and the back button as each scene asks.
+class MyUI : public MonoSingleton<MyUI> {
+public:
+    eng::Ref<eng::GameObject> backBtn;
+    eng::Ref<eng::GameObject> cebianlan;
+    eng::Ref<eng::GameObject> PlayStart;
+
+    void Start() override;
+    void ShowHideBackBtn(bool show);
+
+    static void Reflect(eng::FieldTable<MyUI>& t);
+
+private:
+    void OnLoadSceneDone(SceneNameType scene);
+};

@@ -1,0 +1,42 @@
+#include "game/interaction/Toys.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/tween/TransformTweens.h"
+#include "game/interaction/HitSth.h"
+#include "game/interaction/Vessel.h"
+
+namespace {
+constexpr float kZeroSq = 1e-10f;
+constexpr float kStraightenSeconds = 0.5f;
+constexpr float kPoseSeconds = 0.5f;
+
+bool IsZero(const eng::Vector3& v) { return glm::dot(v, v) < kZeroSq; }
+}  // namespace
+
+void Toys::Reflect(eng::FieldTable<Toys>& t) {
+    t.Inherit<Goods>();
+    t.Field("DragRotateZ", &Toys::DragRotateZ).Field("rotate", &Toys::rotate).Field("movetotate", &Toys::movetotate);
+}
+
+void Toys::OnTouchDrag() {
+    eng::DORotate(transform(), {0, 0, 0}, kStraightenSeconds);
+    ToHitVesselOnDrag();
+}
+
+void Toys::ToHitVesselOnDrag() {
+    if (!hand_Tf && canInTrash) hitSth()->_HitVessel_OnDrag(this_Coll(), _MyTitleEnum::trash);
+}
+
+void Toys::MouseUp() {
+    Goods::MouseUp();
+    if (!parentVessel || parentVessel->Mytitle != _MyTitleEnum::characters_hand) return;
+    if (!IsZero(rotate)) {
+        rotateTween.Kill();
+        rotateTween = eng::DOLocalRotate(transform(), rotate, kPoseSeconds);
+    }
+    if (!IsZero(movetotate)) {
+        move_Tween.Kill();
+        move_Tween = eng::DOLocalMove(transform(), movetotate, kPoseSeconds);
+    }
+}

@@ -1,0 +1,5 @@
+#include "game/services/ATT.h"
+
+void ATT::OnReady(const CallBack<bool>& callback) {
+    if (callback) callback(true);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "game/framework/CallBack.h"
+#include "game/framework/MonoSingleton.h"
+
+// Full-screen advertisements. The desktop has no ads SDK: no interstitial ever loads, so every
+// ShowAds asks for new ones and completes at once. The services issue replaces the inside.
+class AdMobInterstitialAds : public MonoSingleton<AdMobInterstitialAds> {
+public:
+    // The tracking answer, stored by the start-up scene.
+    static inline bool attyes = true;
+
+    static void InitMobileAds();
+    void InitInterstitialAds(int adCount, bool);
+    void ShowAds(const CallBack<>& callback);
+
+    int adCount() const { return adCount_; }
+    int requestedAds() const { return requested_; }
+
+    static void Reflect(eng::FieldTable<AdMobInterstitialAds>&) {}
+
+private:
+    void RequestAds();
+    int adCount_ = 1;
+    int requested_ = 0;
+};

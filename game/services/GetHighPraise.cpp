@@ -1,0 +1,33 @@
+#include "game/services/GetHighPraise.h"
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Url.h"
+#include "game/framework/SaveReadInfo.h"
+
+namespace {
+
+constexpr const char* kOwnPackage = "com.playhouse.pretendplay";
+
+}  // namespace
+
+void GetHighPraise::HighPraise() {
+    SaveReadInfo* save = SaveReadInfo::Instance();
+    MyDataInfo& data = save->DataInfo();
+    if (data.OpenGameTimes == 2 && data.GetInRoom == 1) {
+        data.OpenGameTimes = 1;
+        data.GetInRoom = 0;
+        save->CreateJson();
+    } else if (data.OpenGameTimes != 2 || data.GetInRoom < 3) {
+        eng::Debug::LogError("HighPraise");
+        RequestReview();
+    } else {
+        ++data.OpenGameTimes;
+        save->CreateJson();
+    }
+}
+
+void GetHighPraise::OpenHighPraise() {
+    eng::Url::Open(std::string("market://details?id=") + kOwnPackage + "&showAllReviews=true");
+}
+
+void GetHighPraise::RequestReview() { eng::Debug::Log("In-app review requested"); }

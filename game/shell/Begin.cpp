@@ -1,0 +1,25 @@
+#include "game/shell/Begin.h"
+
+#include "engine/core/World.h"
+#include "engine/time/Waits.h"
+#include "game/framework/SaveReadInfo.h"
+#include "game/services/ATT.h"
+#include "game/services/AdMobInterstitialAds.h"
+#include "game/services/CPManager.h"
+#include "game/services/CPNSData.h"
+#include "game/services/LoadingCpManager.h"
+#include "game/services/MyFlurry.h"
+
+void Begin::Start() { StartCoroutine(Run()); }
+
+eng::Routine Begin::Run() {
+    CPNSData::OnLogEvent().Add(this, [](const std::string& name) { MyFlurry::LogEvent(name); });
+    CPManager::Instance()->DoInit();
+    ATT::OnReady([](bool answer) { AdMobInterstitialAds::attyes = answer; });
+    LoadingCpManager::Instance()->DoInit();
+    SaveReadInfo::Instance();
+    if (Anim) Anim->set_enabled(true);
+    eng::World::Current().DontDestroyOnLoad(gameObject());
+    if (!instence) instence.Reset(this);
+    co_await eng::NextFrame();
+}

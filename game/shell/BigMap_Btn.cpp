@@ -1,0 +1,11 @@
+#include "game/shell/BigMap_Btn.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+void BigMap_Btn::Start() {
+    if (auto* button = GetComponent<eng::Button>())
+        button->onClick.Add(this, [this] {
+            if (bigMap) bigMap->ShowBigMap();
+        });
+}

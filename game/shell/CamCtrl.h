@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "engine/core/Math.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+
+// Scrolls the house view's camera up and down under the primary pointer; on release it coasts
+// on, or springs back to 6.6 or 0.97 when it stands beyond them.
+class CamCtrl : public eng::MonoBehaviour {
+public:
+    bool canMoveCam = true;
+    eng::Ref<eng::Transform> ldTf;
+    eng::Ref<eng::Transform> ruTf;
+    eng::Vector3 lastRefPos{0, 0, 0};
+    eng::Vector3 nowRefPos{0, 0, 0};
+    eng::Vector3 disBetweenFrame{0, 0, 0};
+    eng::Tween camMoveTween;
+
+    void Update() override;
+
+    static void Reflect(eng::FieldTable<CamCtrl>& t) {
+        t.Field("canMoveCam", &CamCtrl::canMoveCam).Field("ldTf", &CamCtrl::ldTf).Field("ruTf", &CamCtrl::ruTf);
+    }
+
+private:
+    eng::Vector3 PointerWorld() const;
+    float Clamp(float y) const;
+    void Release();
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "engine/core/MonoBehaviour.h"
+
+// Widens a camera's orthographic size on screens narrower than the design, so the whole design
+// width stays visible.
+class CamMatchWidth : public eng::MonoBehaviour {
+public:
+    float width = 1920;
+    float height = 1080;
+    bool isExpand = false;
+
+    void Awake() override;
+
+    static void Reflect(eng::FieldTable<CamMatchWidth>& t) {
+        t.Field("width", &CamMatchWidth::width).Field("height", &CamMatchWidth::height).Field("isExpand", &CamMatchWidth::isExpand);
+    }
+};

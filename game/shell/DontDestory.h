@@ -1,0 +1,69 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldTable.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/time/RoutineHandle.h"
+#include "engine/ui/RaycastResult.h"
+#include "game/framework/MonoSingleton.h"
+#include "game/interaction/FoodEnum.h"
+#include "game/shell/SceneNameType.h"
+
+class FoodTitle;
+
+// The persistent root: it owns the scene switch (back stack, previous and next scene, the camera
+// x left behind in each scene, whether an ad is due on arrival) and small shared services.
+class DontDestory : public MonoSingleton<DontDestory> {
+public:
+    SceneNameType lastSceneName = SceneNameType::None;
+    SceneNameType nextSceneName = SceneNameType::None;
+    std::vector<SceneNameType> sceneNameLayer;
+    std::map<SceneNameType, float> sceneCamPos;
+    bool PlayAds = false;
+    static inline bool isDay = true;
+    // Every enabled food and cup descriptor by kind; a descriptor is listed exactly while enabled.
+    static inline std::map<FoodEnum, std::vector<eng::Ref<FoodTitle>>> AllFoodTitleDic;
+
+    void Init() override;
+    void Start() override;
+
+    // inOrOut true goes in (deeper); false goes out, and with None goes back to the top of the stack.
+    void LoadSceneFakeAsync(SceneNameType next, bool inOrOut);
+    void ShowLoading();
+    void EnableScene(SceneNameType scene);
+    void DisableAllScene();
+
+    // True until GetMyData of the running switch has been raised.
+    bool getMyDataPending() const { return getMyDataPending_; }
+    // A switch whose scene object could not be loaded leaves the back stack as it was before.
+    void RestoreBackStack() { sceneNameLayer = stackBeforeRequest_; }
+
+    // Screen points in pixels, origin at the bottom left.
+    static bool IsPointerHitUI(const eng::Vector2& position);
+    static bool IsPointerHitUI(const eng::Vector2& position, const std::vector<eng::GameObject*>& ignore);
+    static bool IsPointerHitUI(const eng::Vector2& position, const eng::GameObject* parent);
+    static std::vector<eng::RaycastResult> UIHitsAt(const eng::Vector2& position);
+
+    void PlayClickSound();
+    static void OpenMarket_Link(const std::string& link);
+    static void OpenMarket_BkgName(const std::string& package);
+    static void OpenHuaweiMarket(const std::string& appPackage);
+    static void RateToOther(const std::string& appPackage, const std::string& storePackage);
+    float HalfScreenWidth_World();
+
+    static eng::SystemLanguage MyLanguage();
+    // Every caller takes its English path; the device language is still read and cached.
+    static bool Iszh() { return false; }
+
+    static void Reflect(eng::FieldTable<DontDestory>&) {}
+
+private:
+    void RaiseGetMyData();
+
+    std::vector<SceneNameType> stackBeforeRequest_;
+    bool getMyDataPending_ = false;
+};

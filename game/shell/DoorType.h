@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/FieldTable.h"
+#include "game/shell/SceneNameType.h"
+
+// The door data that scene doors and door receptors share.
+class DoorType : public eng::Behaviour {
+public:
+    SceneNameType nextSceneNameType = SceneNameType::None;
+    bool isDoorOpen = false;
+    bool defaultIsOpen = false;
+
+    static void Reflect(eng::FieldTable<DoorType>& t) {
+        t.Field("nextSceneNameType", &DoorType::nextSceneNameType)
+            .Field("isDoorOpen", &DoorType::isDoorOpen)
+            .Field("defaultIsOpen", &DoorType::defaultIsOpen);
+    }
+};

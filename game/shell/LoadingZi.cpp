@@ -1,0 +1,10 @@
+#include "game/shell/LoadingZi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+
+void LoadingZi::OnEnable() {
+    if (!SR) SR.Reset(GetComponent<eng::SpriteRenderer>());
+    if (!SR || hint_en.empty()) return;
+    SR->set_spriteName(hint_en[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(hint_en.size())))]);
+}

@@ -1,0 +1,7 @@
+#include "game/shell/Main_LoadScene.h"
+
+#include "game/shell/DontDestory.h"
+
+void Main_LoadScene::Start() {
+    MyOnTouchClick.Add(this, [this] { DontDestory::Instance()->LoadSceneFakeAsync(targetSceneName, true); });
+}

@@ -1,0 +1,29 @@
+#include "game/shell/Main_Start.h"
+
+#include "engine/core/GameObject.h"
+#include "game/shell/DontDestory.h"
+#include "game/shell/ShellFind.h"
+
+namespace {
+
+const eng::Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+
+}  // namespace
+
+void Main_Start::Start() {
+    if (startBtn)
+        if (eng::Transform* img = ShellFind::Child(startBtn->transform(), "StartImg"))
+            startSR.Reset(img->gameObject()->GetComponent<eng::SpriteRenderer>());
+    PlayStartAnim();
+}
+
+void Main_Start::PlayStartAnim() {
+    if (!startBtn) return;
+    startBtn->OnPressClick.Add(this, [] { DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::None, false); });
+    startBtn->OnPressDown.Add(this, [this] {
+        if (startSR) startSR->color = kPressedTint;
+    });
+    startBtn->OnPressUp.Add(this, [this] {
+        if (startSR) startSR->color = eng::Color::White();
+    });
+}

@@ -1,0 +1,11 @@
+#include "game/shell/PrivacyBtn.h"
+
+#include "engine/core/GameObject.h"
+#include "game/shell/DontDestory.h"
+
+void PrivacyBtn::Start() {
+    button.Reset(GetComponent<eng::Button>());
+    if (button) button->onClick.Add(this, [this] { OpenMarket_Link(); });
+}
+
+void PrivacyBtn::OpenMarket_Link() { DontDestory::OpenMarket_Link(url); }

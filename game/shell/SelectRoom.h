@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "game/framework/MonoSingleton.h"
+
+// The house view's singleton; its camera field is scene data that nothing reads.
+class SelectRoom : public MonoSingleton<SelectRoom> {
+public:
+    eng::Ref<eng::Camera> bgCam;
+
+    static void Reflect(eng::FieldTable<SelectRoom>& t) { t.Field("bgCam", &SelectRoom::bgCam); }
+};

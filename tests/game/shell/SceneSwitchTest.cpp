@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/Harness.h"
+#include "game/GameComponents.h"
+#include "game/framework/MyEvent.h"
+#include "game/interaction/MyGlobal.h"
+#include "game/shell/DontDestory.h"
+#include "game/shell/DoorType.h"
+#include "game/shell/Loading.h"
+
+namespace {
+
+// The main scene as shipped, arrived at the home screen, with every hub event time-stamped.
+class SceneSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameComponents();
+        h.LoadScene("Main");
+        h.Advance(1);
+        MyEvent* hub = MyEvent::Instance();
+        hub->startLoadingScene.Add([this] { Mark("start"); });
+        hub->GetMyData.Add([this] { Mark("data:" + eng::EnumName(MyGlobal::Instance()->ActiveScene_Enum)); });
+        hub->LoadSceneDone.Add([this](SceneNameType s) { Mark("done:" + eng::EnumName(s)); });
+        hub->CloseLoading.Add([this](SceneNameType s) { Mark("close:" + eng::EnumName(s)); });
+    }
+
+    void Mark(const std::string& what) {
+        events.push_back(what);
+        frames.push_back(eng::Time::frameCount());
+        times.push_back(eng::Time::time() - t0);
+    }
+    void Request(SceneNameType scene, bool in) {
+        t0 = eng::Time::time();
+        DontDestory::Instance()->LoadSceneFakeAsync(scene, in);
+    }
+    bool On(SceneNameType scene) {
+        auto& objs = MyGlobal::Instance()->allSceneObj;
+        return objs.contains(scene) && objs[scene] && objs[scene]->activeSelf();
+    }
+    eng::Camera* Cam() { return eng::Camera::main(); }
+
+    eng::testing::Harness h;
+    std::vector<std::string> events;
+    std::vector<int> frames;
+    std::vector<float> times;
+    float t0 = 0;
+};
+
+}  // namespace
+
+TEST_F(SceneSwitchTest, SwitchAnnouncesEachStepOnTime) {
+    Request(SceneNameType::Keting, true);
+    ASSERT_EQ(events, std::vector<std::string>{"start"});
+    EXPECT_TRUE(On(SceneNameType::Loading));
+    h.Advance(4);
+    ASSERT_EQ(events, (std::vector<std::string>{"start", "data:SelectRoom", "done:Keting", "close:Keting"}));
+    EXPECT_NEAR(times[1], 1.5f, 1.0f / 60);
+    EXPECT_GE(times[2], 2.5f);
+    EXPECT_LT(times[2], 2.5f + 2.5f / 60) << "the switch comes at the first frame past 2.5 s, the arrival one frame later";
+    EXPECT_NEAR(times[3] - times[2], 0.5f, 1.0f / 60);
+    EXPECT_FALSE(On(SceneNameType::Loading));
+    EXPECT_FALSE(MyGlobal::Instance()->LoadingMask->enabled());
+}
+
+TEST_F(SceneSwitchTest, GoingInAndBackRestoresCameraAndStack) {
+    DontDestory* root = DontDestory::Instance();
+    Cam()->transform()->set_position({7, 0, -10});
+    Request(SceneNameType::Garden, true);
+    EXPECT_FALSE(root->PlayAds);
+    h.Advance(4);
+    EXPECT_TRUE(On(SceneNameType::Garden));
+    EXPECT_EQ(root->sceneNameLayer, std::vector<SceneNameType>{SceneNameType::SelectRoom});
+
+    Request(SceneNameType::None, false);
+    EXPECT_TRUE(root->PlayAds);
+    h.Advance(4);
+    EXPECT_TRUE(On(SceneNameType::SelectRoom));
+    EXPECT_FALSE(On(SceneNameType::Garden));
+    EXPECT_TRUE(root->sceneNameLayer.empty());
+    EXPECT_FLOAT_EQ(root->sceneCamPos[SceneNameType::SelectRoom], 7.0f);
+    EXPECT_FLOAT_EQ(Cam()->transform()->position().x, 7.0f);
+
+    events.clear();
+    Request(SceneNameType::None, false);
+    h.Advance(4);
+    EXPECT_TRUE(events.empty()) << "going back with an empty stack does nothing";
+}
+
+TEST_F(SceneSwitchTest, OpenOverlayRefusesTheSwitchWithoutRecordingIt) {
+    MyGlobal::Instance()->Gameobj.Reset(eng::GameObject::Create("Overlay"));
+    Request(SceneNameType::Keting, true);
+    h.Advance(1.1f);
+    EXPECT_FALSE(On(SceneNameType::Loading)) << "the refused switch flashes the loading screen for a second";
+    h.Advance(3);
+    EXPECT_EQ(events, std::vector<std::string>{"start"});
+    EXPECT_TRUE(On(SceneNameType::SelectRoom));
+    EXPECT_TRUE(DontDestory::Instance()->sceneNameLayer.empty());
+    EXPECT_FALSE(DontDestory::Instance()->sceneCamPos.contains(SceneNameType::SelectRoom));
+}
+
+TEST_F(SceneSwitchTest, MissingSceneObjectFallsBackToTheSceneLeft) {
+    Request(SceneNameType::None, true);  // there is no packed "SceneObjs/None"
+    h.Advance(4);
+    EXPECT_TRUE(h.log().Contains(eng::LogType::Error, "SceneObjs/None cannot be loaded"));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "data:SelectRoom", "done:SelectRoom", "close:SelectRoom"}));
+    EXPECT_TRUE(On(SceneNameType::SelectRoom));
+    EXPECT_FALSE(On(SceneNameType::Loading));
+    EXPECT_TRUE(DontDestory::Instance()->sceneNameLayer.empty());
+}
+
+TEST_F(SceneSwitchTest, LoadingScreenAlternatesPromotionAndFreshTips) {
+    auto* loading = MyGlobal::Instance()->allSceneObj[SceneNameType::Loading]->GetComponent<Loading>();
+    ASSERT_NE(loading, nullptr);
+    int lastTip = -1;
+    for (int i = 0; i < 6; ++i) {
+        Request(i % 2 ? SceneNameType::None : SceneNameType::Keting, i % 2 == 0);
+        const bool promotion = i % 2 == 0;
+        EXPECT_EQ(loading->tuijian->activeSelf(), promotion) << "switch " << i;
+        EXPECT_EQ(loading->last->activeSelf(), !promotion) << "switch " << i;
+        EXPECT_NE(loading->index, lastTip) << "a tip never follows itself";
+        lastTip = loading->index;
+        h.Advance(4);
+    }
+}
+
+TEST_F(SceneSwitchTest, SpriteDoorOpensOnTheFirstTapAndLeadsBackOnTheSecond) {
+    Request(SceneNameType::BedRoom, true);
+    h.Advance(4);
+    eng::GameObject* door = h.Find("MyGlobal/BedRoom/BackDoor");
+    ASSERT_NE(door, nullptr);
+    const eng::Vector3 at = door->transform()->position();
+    Cam()->transform()->set_position({at.x, 0, -10});
+    h.TapWorld(at);
+    EXPECT_TRUE(door->GetComponent<DoorType>()->isDoorOpen);
+    EXPECT_TRUE(h.Find("MyGlobal/BedRoom/BackDoor/Open"));
+    EXPECT_FALSE(h.Find("MyGlobal/BedRoom/BackDoor/Closed"));
+    EXPECT_TRUE(On(SceneNameType::BedRoom));
+    h.TapWorld(at);
+    h.Advance(4);
+    EXPECT_TRUE(On(SceneNameType::SelectRoom)) << "the open door leads back";
+
+    Request(SceneNameType::BedRoom, true);
+    h.Advance(4);
+    EXPECT_FALSE(door->GetComponent<DoorType>()->isDoorOpen) << "every arrival shows the door closed again";
+    EXPECT_TRUE(h.Find("MyGlobal/BedRoom/BackDoor/Closed"));
+}
+
+TEST_F(SceneSwitchTest, BackButtonClosesAnOpenOverlayFirst) {
+    Request(SceneNameType::Keting, true);
+    h.Advance(4);
+    const eng::Vector2 backButton{100, 980};
+    MyGlobal::Instance()->Gameobj.Reset(eng::GameObject::Create("Overlay"));
+    events.clear();
+    h.Tap(backButton);
+    h.Step();
+    EXPECT_FALSE(MyGlobal::Instance()->Gameobj);
+    EXPECT_EQ(h.Find("Overlay"), nullptr);
+    EXPECT_TRUE(events.empty()) << "no switch while closing the overlay";
+    h.Tap(backButton);
+    h.Advance(4);
+    EXPECT_TRUE(On(SceneNameType::SelectRoom)) << "the next press goes back";
+}
+
+TEST_F(SceneSwitchTest, HouseViewDoorEntersItsRoom) {
+    eng::GameObject* houseCam = h.Find("MyGlobal/SelectRoom/HouseView/HouseCam");
+    eng::GameObject* door = h.Find("MyGlobal/SelectRoom/HouseView/Door_Keting");
+    ASSERT_NE(houseCam, nullptr);
+    ASSERT_NE(door, nullptr);
+    const eng::Vector3 s = houseCam->GetComponent<eng::Camera>()->WorldToScreenPoint(door->transform()->position());
+    h.Tap({s.x, s.y});
+    EXPECT_EQ(DontDestory::Instance()->nextSceneName, SceneNameType::Keting);
+    h.Advance(4);
+    EXPECT_TRUE(On(SceneNameType::Keting));
+}
