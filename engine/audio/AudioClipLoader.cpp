@@ -39,15 +39,15 @@ bool IsSafePath(std::string_view path) {
 }
 
 std::shared_ptr<AudioClip> DecodeWav(const fs::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &wavFormat, &buffer, &length)) {
         Debug::LogError("Audio: cannot read WAV " + file.string() + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, wavFormat.channels, wavFormat.freq) < 0) {
         Debug::LogError("Audio: unsupported WAV format in " + file.string() + ": " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -67,7 +67,7 @@ std::shared_ptr<AudioClip> DecodeWav(const fs::path& file) {
     }
     std::vector<float> samples(floatBytes / sizeof(float));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    return std::make_shared<AudioClip>(file.stem().string(), std::move(samples), spec.channels, spec.freq);
+    return std::make_shared<AudioClip>(file.stem().string(), std::move(samples), wavFormat.channels, wavFormat.freq);
 }
 
 std::shared_ptr<AudioClip> DecodeOgg(const fs::path& file) {
