@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/dolls/DollsComponents.h"
+#include "game/rooms/RoomsComponents.h"
 #include "game/framework/CoroutineHelper.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/framework/MyEvent.h"
@@ -69,6 +70,7 @@
 #include "game/interaction/TouchFrame.h"
 #include "game/interaction/TouchItem.h"
 #include "game/interaction/Vessel.h"
+#include "game/kit/DragInDoor.h"
 #include "game/kit/Effect.h"
 #include "game/interaction/MyUI.h"
 #include "game/interaction/Food.h"
@@ -199,6 +201,7 @@ void RegisterGameComponents() {
     r.Register<MoveBg>("MoveBg");
     r.Register<FingerItem>("FingerItem");
     r.Register<Effect>("Effect");
+    r.Register<DragInDoor>("DragInDoor");
     r.Register<AdMobBannerAds>("AdMobBannerAds");
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
     r.Register<AreaFirebase>("AreaFirebase");
@@ -215,4 +218,5 @@ void RegisterGameComponents() {
     r.Register<SetHintLanguage>("SetHintLanguage");
     r.Register<SetLanguage_DB>("SetLanguage_DB");
     RegisterDollsComponents(r);
+    RegisterRoomsComponents(r);
 }

@@ -39,6 +39,9 @@ public:
     virtual const MaterialPropertyBlock* drawPropertyBlock() const { return nullptr; }
     // False skips it this frame (nothing to draw).
     virtual bool drawVisible() const { return true; }
+    // Its world box, so that a camera can skip it when it lies wholly out of view; false when it
+    // has none (always drawn).
+    virtual bool drawWorldBounds(Bounds& /*out*/) const { return false; }
     // Emits its triangles.
     virtual void Draw(DrawContext& ctx) = 0;
 

@@ -44,6 +44,25 @@ ClipRect ToPixelRect(const Rect& r, int height) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The world rectangle an unturned orthographic camera sees; false for any other camera, which
+// then culls nothing.
+bool ViewRect(const Camera& camera, Bounds& out) {
+    const Quaternion r = camera.transform()->rotation();
+    if (!camera.orthographic || std::abs(r.x) + std::abs(r.y) + std::abs(r.z) > 1e-6f) return false;
+    const Vector3 lo = camera.ViewportToWorldPoint({0, 0, 0});
+    const Vector3 hi = camera.ViewportToWorldPoint({1, 1, 0});
+    out = Bounds::FromMinMax({lo.x, lo.y, 0}, {hi.x, hi.y, 0});
+    return true;
+}
+
+// True when the drawable's world box lies wholly outside the camera's view rectangle.
+bool OutOfView(const Drawable& d, const Bounds& view) {
+    Bounds b;
+    if (!d.drawWorldBounds(b)) return false;
+    const Vector3 lo = b.min(), hi = b.max(), vlo = view.min(), vhi = view.max();
+    return hi.x < vlo.x || lo.x > vhi.x || hi.y < vlo.y || lo.y > vhi.y;
+}
+
 }  // namespace
 
 struct RenderModule::SortLevel {
@@ -296,12 +315,15 @@ void RenderModule::DrawCamera(const Camera& camera) {
     const Vector3 eye = camera.transform()->position();
     const Vector3 forward = camera.transform()->forward();
     ClipRect clips[4];
+    Bounds view;
+    const bool culls = ViewRect(camera, view);
     for (int index : order_) {
         Entry& e = entries_[static_cast<size_t>(index)];
         const GameObject* go = e.drawable->drawObject();
         if (((camera.cullingMask >> go->layer) & 1) == 0) continue;
         const float distance = glm::dot(go->transform()->position() - eye, forward);
         if (distance < camera.nearClipPlane || distance > camera.farClipPlane) continue;
+        if (culls && OutOfView(*e.drawable, view)) continue;
         int clipCount = 0;
         if (!ClipsFor(e, toPixels, viewport, clips, clipCount)) continue;
         context_->BeginDrawable(e.drawable->drawMaterial(), e.drawable->drawPropertyBlock(), clips, clipCount);

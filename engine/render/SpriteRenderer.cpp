@@ -94,6 +94,18 @@ Bounds SpriteRenderer::bounds() const {
     return TransformBounds(transform()->localToWorldMatrix(), localBounds());
 }
 
+bool SpriteRenderer::drawWorldBounds(Bounds& out) const {
+    if (!sprite_) return false;
+    // From the centre and the half sides of the flat box: asked of every sprite every frame, so
+    // cheaper than transforming its corners.
+    const Matrix4x4& m = transform()->localToWorldMatrix();
+    const Bounds local = localBounds();
+    const Vector3 half = local.extents();
+    const Vector3 extents = glm::abs(Vector3(m[0])) * half.x + glm::abs(Vector3(m[1])) * half.y;
+    out = {Vector3(m * Vector4(local.center, 1)), extents * 2.0f};
+    return true;
+}
+
 void SpriteRenderer::Draw(DrawContext& ctx) {
     const Matrix4x4& m = transform()->localToWorldMatrix();
     if (sprite_->isPlaceholder())

@@ -45,6 +45,7 @@ public:
 
     SpriteMaskInteraction drawMaskInteraction() const override { return maskInteraction; }
     bool drawVisible() const override { return sprite_ != nullptr; }
+    bool drawWorldBounds(Bounds& out) const override;
     void Draw(DrawContext& ctx) override;
 
 private:

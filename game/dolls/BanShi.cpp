@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
 #include "game/dolls/FitScroll.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/CoroutineUtils.h"
@@ -26,6 +28,17 @@ FitScroll* BanShi::fitScroll() {
 eng::Transform* BanShi::Panel() const { return close_Btn ? close_Btn->transform()->parent() : nullptr; }
 
 bool BanShi::OverlayOpen() const { return MyGlobal::HasInstance() && MyGlobal::Instance()->Gameobj; }
+
+void BanShi::Awake() {
+    // The tray hangs a little in front of the camera it was made under, wherever it was made, and
+    // its screen-space parts are drawn and touched through that camera.
+    eng::Camera* cam = transform()->parent() ? transform()->parent()->gameObject()->GetComponent<eng::Camera>() : nullptr;
+    if (!cam) return;
+    transform()->set_localPosition({0, 0, kCameraDistance});
+    transform()->set_localRotation(eng::Quaternion(1, 0, 0, 0));
+    for (eng::Canvas* canvas : gameObject()->GetComponentsInChildren<eng::Canvas>(true))
+        if (canvas->renderMode == eng::RenderMode::ScreenSpaceCamera && !canvas->worldCamera) canvas->worldCamera.Reset(cam);
+}
 
 void BanShi::Start() {
     if (eng::Transform* b = FindHelper::FindChild(transform(), "Open_Btn")) open_Btn.Reset(b->gameObject()->GetComponent<eng::Button>());

@@ -20,6 +20,8 @@ public:
     static constexpr float kOpenRise = 223;
     static constexpr float kParkDrop = 2000;
     static constexpr float kAutoCloseDelay = 10;
+    // How far in front of its camera the tray stands: nearer than any room item.
+    static constexpr float kCameraDistance = 5;
 
     eng::Ref<eng::Button> open_Btn, close_Btn;
     // The panel's open-state base.
@@ -43,6 +45,7 @@ public:
     // Shuts the tray at once, then shows or hides the open button.
     void ShowHideBanshi(bool isShow);
 
+    void Awake() override;
     void Start() override;
 
     static void Reflect(eng::FieldTable<BanShi>& t);

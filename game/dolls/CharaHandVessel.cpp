@@ -68,28 +68,45 @@ bool CharaHandVessel::CanInVessel(Goods* item) {
     return gameObject()->activeInHierarchy() && canHitVessel && DollPart::PointInItem(item, HitPointTf()->position());
 }
 
-void CharaHandVessel::PutInVessel(Goods* item) {
-    CharaHandVessel* taker = this;
+CharaHandVessel* CharaHandVessel::NearerArm(const eng::Vector3& p) {
     const eng::Transform* parent = transform()->parent();
     const eng::Transform* other = parent ? parent->Find(HandName() == "LArm" ? "RArm" : "LArm") : nullptr;
     CharaHandVessel* sibling = other ? other->gameObject()->GetComponent<CharaHandVessel>() : nullptr;
-    if (sibling) {
-        const eng::Vector3 p = item->transform()->position();
-        const auto dist = [&p](const eng::Transform* t) {
-            return glm::length(eng::Vector2(p.x - t->position().x, p.y - t->position().y));
-        };
-        if (!(dist(transform()) < dist(sibling->transform()))) taker = sibling;
-    }
+    if (!sibling) return this;
+    const auto dist = [&p](const eng::Transform* t) {
+        return glm::length(eng::Vector2(p.x - t->position().x, p.y - t->position().y));
+    };
+    return dist(transform()) < dist(sibling->transform()) ? this : sibling;
+}
+
+void CharaHandVessel::PutInVessel(Goods* item) {
+    CharaHandVessel* taker = NearerArm(item->transform()->position());
     taker->RaiseArm();
     taker->InVessel(item, 0.7f, false);
 }
 
+bool CharaHandVessel::IsArm() const { return HandName() == "LArm" || HandName() == "RArm"; }
+
+// The local z angle read in [0, 360).
+float CharaHandVessel::ArmAngle() const {
+    return std::fmod(std::fmod(transform()->localEulerAngles().z, 360.0f) + 360.0f, 360.0f);
+}
+
 void CharaHandVessel::RaiseArm() {
-    const std::string& name = HandName();
-    if ((name != "LArm" && name != "RArm") || !canHold) return;
-    const float angle = std::fmod(std::fmod(transform()->localEulerAngles().z, 360.0f) + 360.0f, 360.0f);
-    if (angle > 0.01f) return;
-    eng::DOLocalRotate(transform(), {0, 0, SideSign() * kRaisedAngle}, kPoseTime);
+    if (!IsArm() || !canHold || ArmAngle() > 0.01f) return;
+    armTween_.Kill();
+    armTween_ = eng::DOLocalRotate(transform(), {0, 0, SideSign() * kRaisedAngle}, kPoseTime);
+    sinking_ = false;
+}
+
+void CharaHandVessel::SinkArm() {
+    if (!IsArm() || !canHold || isHold) return;
+    // Lifted reads 345 on the left arm and 15 on the right.
+    const float lifted = HandName() == "LArm" ? 344.99f : 14.99f;
+    if (ArmAngle() < lifted || (sinking_ && armTween_.IsActive())) return;
+    armTween_.Kill();
+    armTween_ = eng::DOLocalRotate(transform(), {0, 0, 0}, kPoseTime);
+    sinking_ = true;
 }
 
 void CharaHandVessel::InVessel(Goods* item, float inHandScale, bool isInit) {

@@ -24,6 +24,9 @@ public:
     bool CanInVessel(Goods* item) override;
     // Given to the nearer of the doll's two hands.
     void PutInVessel(Goods* item) override;
+    // This hand when it is strictly nearer to p than its sibling arm, else the sibling (this hand
+    // when it has none).
+    CharaHandVessel* NearerArm(const eng::Vector3& p);
     void InVessel(Goods* item, float inHandScale, bool isInit);
     using Vessel::InVessel;
     // Items reach a hand only through PutInVessel.
@@ -32,6 +35,12 @@ public:
     void SetVesselCanUse(bool canUse) override;
     // Lets the held item go and re-drops it beside the doll.
     void SetEmpty();
+    // Named "LArm" or "RArm": an arm that lifts to hold.
+    bool IsArm() const;
+    // An arm at rest that may hold lifts 15 degrees in 0.2 s.
+    void RaiseArm();
+    // A lifted arm that holds nothing sinks back to rest in 0.2 s (an item hovered away from it).
+    void SinkArm();
 
     void Start() override;
 
@@ -42,11 +51,14 @@ public:
 
 private:
     float SideSign() const { return HandName() == "LArm" ? -1.0f : 1.0f; }
-    void RaiseArm();
+    float ArmAngle() const;
     void TakePose(Goods* item, float inHandScale);
     void PushAside(Goods* pushed);
     Goods* OldestHeld(const Goods* except) const;
 
     eng::Ref<eng::Transform> hitArmPoint_;
     eng::Ref<eng::Transform> handStuffParent_;
+    // The hover's lift or sink; one at a time, so a hover polled every frame does not stack them.
+    eng::Tween armTween_;
+    bool sinking_ = false;
 };

@@ -4,6 +4,7 @@
 #include "game/dolls/Character.h"
 #include "game/dolls/DollPart.h"
 #include "game/dolls/MouthEating.h"
+#include "game/interaction/Cup.h"
 #include "game/interaction/Food.h"
 #include "game/interaction/FoodTitle.h"
 #include "game/interaction/HitSth.h"
@@ -36,8 +37,10 @@ bool CharaMouthVessel::CanEatFood(const FoodTitle* food) {
 
 bool CharaMouthVessel::CanInVessel(Goods* item) {
     if (!gameObject()->activeInHierarchy() || !canHitVessel) return false;
-    auto* food = dynamic_cast<Food*>(item);
-    if (!food || !CanEatFood(food->foodTitle())) return false;
+    // Food is eaten; a cup only while it is full, and it comes back empty.
+    const auto* cup = dynamic_cast<const Cup*>(item);
+    if (!dynamic_cast<const Food*>(item) && !(cup && !cup->isEmpty)) return false;
+    if (!CanEatFood(item->GetComponent<FoodTitle>())) return false;
     const eng::Vector3 mouth = transform()->position();
     const auto& limits = HitSth::hitCharaVesselDis();
     const auto limit = limits.find(_MyTitleEnum::character_Mouth);
@@ -46,11 +49,9 @@ bool CharaMouthVessel::CanInVessel(Goods* item) {
 }
 
 void CharaMouthVessel::PutInVessel(Goods* item) {
-    auto* food = dynamic_cast<Food*>(item);
-    if (!food) return;
-    MouthEating::Swallow(food, EffectPoint());
-    EatFood(food);
-    food->EatFoodCall(this);
+    MouthEating::Swallow(item, EffectPoint());
+    EatFood(item);
+    if (auto* food = dynamic_cast<Food*>(item)) food->EatFoodCall(this);
 }
 
 void CharaMouthVessel::EatFood(Goods* item) {

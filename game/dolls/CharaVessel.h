@@ -1,10 +1,14 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/FieldTable.h"
+#include "engine/core/Ref.h"
 #include "game/interaction/Vessel.h"
 
 // Base of the doll's body-part receptors (hand, mouth, head, back, body). The ordinary drop ray
 // never chooses one (it refuses every item); the placement engine reaches them through their
-// owner (ICharaVesselPar) and, when CanInVessel passes, calls PutInVessel.
+// owner (ICharaVesselPar) and, when CanInVessel passes, calls PutInVessel. Each part lists itself
+// by title in DontDestory::AllCharaVesselDic, which the drag-time hover tests walk.
 class CharaVessel : public Vessel {
 public:
     bool canHitVessel = true;
@@ -15,6 +19,11 @@ public:
     // The point tested against carried items.
     virtual eng::Transform* HitPointTf() { return transform(); }
     virtual void PutInVessel(Goods*) {}
+
+    void Awake() override;
+
+    // The live parts of that title, dead ones dropped; the hover tests sort it in place.
+    static std::vector<eng::Ref<CharaVessel>>& Registered(_MyTitleEnum title);
 
     static void Reflect(eng::FieldTable<CharaVessel>& t) {
         t.Inherit<Vessel>();

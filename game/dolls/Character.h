@@ -77,6 +77,7 @@ public:
     void ResetLimbsRotate() override;
     void PutInScene(const eng::Vector3& targetPosW, Vessel* parentVessel) override;
     void PutInBanShi() override;
+    void set_isThroughDoor(bool through) override { isThroughDoor = through; }
     // Leaving a scene: to the tray, with a record of where and how the doll was.
     void PutBackBan();
     // Back in a scene as the record says; the record is used up.

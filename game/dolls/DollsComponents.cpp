@@ -14,7 +14,9 @@
 #include "game/dolls/CharaMiniMouthVessel.h"
 #include "game/dolls/CharaMouthVessel.h"
 #include "game/dolls/CharaTouVessel.h"
+#include "game/dolls/CharaWingVessel.h"
 #include "game/dolls/Character.h"
+#include "game/dolls/Character_DB.h"
 #include "game/dolls/CharacterPoint.h"
 #include "game/dolls/CharacterPoint_Default.h"
 #include "game/dolls/CharacterPoints.h"
@@ -22,6 +24,7 @@
 #include "game/dolls/ClothesSavePos.h"
 #include "game/dolls/FitScroll.h"
 #include "game/dolls/MiniPlayVessel.h"
+#include "game/dolls/RenModel.h"
 #include "game/dolls/ScenePlayItem.h"
 #include "game/dolls/SetClothes.h"
 #include "game/dolls/UndressedClothes.h"
@@ -44,7 +47,9 @@ void RegisterDollsComponents(eng::ComponentRegistry& r) {
     r.Register<CharaMiniMouthVessel>("CharaMiniMouthVessel");
     r.Register<CharaMouthVessel>("CharaMouthVessel");
     r.Register<CharaTouVessel>("CharaTouVessel");
+    r.Register<CharaWingVessel>("CharaWingVessel");
     r.Register<Character>("Character");
+    r.Register<Character_DB>("Character_DB");
     r.Register<CharacterPoint>("CharacterPoint");
     r.Register<CharacterPoint_Default>("CharacterPoint_Default");
     r.Register<CharacterPoints>("CharacterPoints");
@@ -52,6 +57,7 @@ void RegisterDollsComponents(eng::ComponentRegistry& r) {
     r.Register<ClothesSavePos>("ClothesSavePos");
     r.Register<FitScroll>("FitScroll");
     r.Register<MiniPlayVessel>("MiniPlayVessel");
+    r.Register<RenModel>("RenModel");
     r.Register<ScenePlayItem>("ScenePlayItem");
     r.Register<SetClothes>("SetClothes");
     r.Register<UndressedClothes>("UndressedClothes");

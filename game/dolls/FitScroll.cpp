@@ -1,9 +1,11 @@
 #include "game/dolls/FitScroll.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/dolls/BanShi.h"
 #include "game/interaction/Goods.h"
+#include "game/interaction/MoveCam.h"
 
 namespace {
 constexpr float kRowMoveTime = 0.3f;
@@ -15,7 +17,22 @@ void FitScroll::Awake() {
 
 void FitScroll::Start() {
     if (transform()->childCount() > 0) defaultLocalY = transform()->GetChild(0)->localPosition().y;
+    // The dolls laid out in the data stand where they belong.
+    for (eng::Transform* child : transform()->children()) {
+        Goods* doll = child->gameObject()->GetComponent<Goods>();
+        if (auto* r = dynamic_cast<eng::RectTransform*>(child); doll && r) doll->endPos = r->anchoredPosition();
+    }
     Fit();
+}
+
+void FitScroll::OnMouseDown() {
+    if (MoveCam::HasInstance()) MoveCam::Instance()->SetCanUse(false);
+    if (BanShi::HasInstance()) BanShi::Instance()->CloseBanshi_Coro();
+}
+
+void FitScroll::OnMouseUp() {
+    if (MoveCam::HasInstance()) MoveCam::Instance()->SetCanUse(true);
+    if (BanShi::HasInstance()) BanShi::Instance()->CloseBanshi_Coro();
 }
 
 float FitScroll::Width(const eng::Transform* doll) {
@@ -40,6 +57,16 @@ void FitScroll::Fit() {
         width = static_cast<float>(count) * tray->characterSpacingInBanshi * 2 + 0.4f;
     }
     rect->set_sizeDelta({width, rect->sizeDelta().y});
+    FitCollider(width);
+}
+
+void FitScroll::FitCollider(float width) {
+    eng::BoxCollider* box = GetComponent<eng::BoxCollider>();
+    if (!box) return;
+    const eng::Vector3 size = box->size();
+    const eng::Vector3 centre = box->center();
+    box->set_size({width, size.y, size.z});
+    box->set_center({(0.5f - rect->pivot().x) * width, centre.y, centre.z});
 }
 
 void FitScroll::ShiftAround(float pivotX, float step) {

@@ -3,7 +3,6 @@
 namespace eng {
 class Transform;
 }
-class Food;
 class Goods;
 class Vessel;
 
@@ -11,7 +10,7 @@ class Vessel;
 class MouthEating {
 public:
     // The food flies into the mouth and shrinks away in 0.2 s, then respawns.
-    static void Swallow(Food* food, const eng::Transform* effectPoint);
-    // An eating sound and a puff of smoke at the mouth.
+    static void Swallow(Goods* food, const eng::Transform* effectPoint);
+    // An eating sound (a drinking one for a cup) and a puff of smoke at the mouth.
     static void SoundAndSmoke(Goods* item, const eng::Transform* mouth);
 };

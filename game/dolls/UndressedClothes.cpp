@@ -107,6 +107,11 @@ void UndressedClothes::DropOldOutfit(::SetClothes* target) {
     old->hitSth()->LastTfReInVessel(old, DollPart::Beside(old->transform(), 1, at->position().y));
 }
 
+void UndressedClothes::OnTouchDrag() {
+    hitSth()->_HitHand_OnDrag(this, hand_Tf);
+    if (!hand_Tf && canInTrash) hitSth()->_HitVessel_OnDrag(this_Coll(), _MyTitleEnum::trash);
+}
+
 void UndressedClothes::ToHitAllVessel() {
     ::SetClothes* target = FindTarget();
     if (!target) {

@@ -35,6 +35,8 @@ public:
     void InitAll() override;
     void OnDisable() override;
     void ToHitAllVessel() override;
+    // Carried: a doll hand below reaches for it, else the trash below opens.
+    void OnTouchDrag() override;
 
     static void Reflect(eng::FieldTable<UndressedClothes>& t);
 

@@ -1,6 +1,7 @@
 #include "game/interaction/Cup.h"
 
 #include "engine/core/GameObject.h"
+#include "game/dolls/ICharaMouseVessel.h"
 #include "game/interaction/FoodTitle.h"
 #include "game/interaction/HitSth.h"
 
@@ -40,7 +41,15 @@ void Cup::Start() {
 
 void Cup::OnTouchDrag() { ToHitVesselOnDrag(); }
 
+// A full cup held to a mouth is drunk at once, before any release.
 void Cup::ToHitVesselOnDrag() {
+    ICharaMouseVessel* mouth = nullptr;
+    if (!isEmpty && hitSth()->_HitMouth_OnDrag(foodTitle(), mouth)) {
+        isEmpty = true;
+        SetEmpty();
+        mouth->EatFood(this);
+    }
+    hitSth()->_HitHand_OnDrag(this, hand_Tf);
     if (!hand_Tf && canInTrash) hitSth()->_HitVessel_OnDrag(this_Coll(), _MyTitleEnum::trash);
 }
 

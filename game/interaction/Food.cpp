@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/framework/DelayToInvoke.h"
 #include "game/interaction/FoodCompose.h"
 #include "game/interaction/FoodTitle.h"
 #include "game/interaction/Food_Cut.h"
@@ -39,6 +40,26 @@ void Food::Start() {
     if (const eng::SpriteRenderer* sr = GetComponentInChildren<eng::SpriteRenderer>(true)) startColor = sr->color;
 }
 
+void Food::OnEnable() {
+    Goods::OnEnable();
+    // A dish appears inside the receptor of the food it was made on, and no receptor takes it in;
+    // by the end of the frame it is counted there like anything the receptor holds.
+    if (!startInVessel && transform()->parent() && transform()->parent()->gameObject()->GetComponent<Vessel>()) {
+        eng::Ref<Food> self(this);
+        StartCoroutine(DelayToInvoke::DelayToInvokeDoEndFrame([self] {
+            if (self) self->CountInIfUntaken();
+        }));
+    }
+}
+
+void Food::CountInIfUntaken() {
+    const eng::Transform* parent = transform()->parent();
+    Vessel* v = parent ? parent->gameObject()->GetComponent<Vessel>() : nullptr;
+    if (!v || parentVessel == v) return;
+    ++v->itemCount;
+    parentVessel.Reset(v);
+}
+
 void Food::FindFoodInfo() {
     FoodTitle* title = foodTitle();
     if (!title || title->foodName.empty()) return;
@@ -50,6 +71,7 @@ void Food::FindFoodInfo() {
 void Food::OnTouchDrag() { ToHitVesselOnDrag(); }
 
 void Food::ToHitVesselOnDrag() {
+    hitSth()->_HitHand_OnDrag(this, hand_Tf);
     if (!hand_Tf && canInTrash) hitSth()->_HitVessel_OnDrag(this_Coll(), _MyTitleEnum::trash);
 }
 

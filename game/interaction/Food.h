@@ -28,6 +28,7 @@ public:
     FoodTitle* foodTitle();
 
     void Start() override;
+    void OnEnable() override;
     void OnTouchDrag() override;
     void SetCanDrag(bool canDrag) override;
     void MouseUp() override;
@@ -50,6 +51,7 @@ protected:
 private:
     void FindFoodInfo();
     void TakeHandPose();
+    void CountInIfUntaken();
 
     eng::Ref<FoodTitle> foodTitle_;
 };

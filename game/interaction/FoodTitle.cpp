@@ -25,10 +25,10 @@ const std::vector<eng::Ref<FoodTitle>>& FoodTitle::Registered(FoodEnum kind) {
 }
 
 void FoodTitle::OnEnable() {
-    auto& list = DontDestory::AllFoodTitleDic[foodType];
-    for (const eng::Ref<FoodTitle>& t : list)
+    // Read through Registered, which drops dead entries: a new descriptor may sit at a dead one's address.
+    for (const eng::Ref<FoodTitle>& t : Registered(foodType))
         if (t == this) return;
-    list.emplace_back(this);
+    DontDestory::AllFoodTitleDic[foodType].emplace_back(this);
 }
 
 void FoodTitle::OnDisable() {

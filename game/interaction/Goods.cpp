@@ -19,6 +19,7 @@
 #include "game/interaction/MyGroundLine.h"
 #include "game/interaction/SceneProperty.h"
 #include "game/interaction/Vessel.h"
+#include "game/interaction/WaterVessel.h"
 
 namespace {
 constexpr float kZeroSq = 1e-10f;
@@ -76,6 +77,8 @@ void Goods::InitAll() {
         OnInTrash.Add(this, [this] { RebuildAndInVessel(); });
         MyOnTouchDown.Add(this, [this] { MouseDown(); });
         MyOnTouchUp.Add(this, [this] { MouseUp(); });
+        onOutVessel.Add(this, [this](Vessel*) { WaterReset(); });
+        onInVessel.Add(this, [this](Vessel* v) { WaterTint(v); });
     }
     if (startInVessel) {
         eng::Ref<Goods> self(this);
@@ -91,6 +94,22 @@ Vessel* Goods::NearestVessel() const {
     for (eng::Transform* p = transform(); p; p = p->parent())
         if (Vessel* v = p->gameObject()->GetComponent<Vessel>()) return v;
     return nullptr;
+}
+
+void Goods::WaterReset() {
+    if (GetComponentInParent<WaterVessel>()) WaterVessel::SetDefMat(this);
+}
+
+void Goods::WaterTint(Vessel* into) {
+    // Something floating in the water passes its tint on to what is put on it.
+    if (!into || !into->GetComponentInParent<WaterVessel>()) return;
+    for (eng::Transform* t = transform(); t; t = t->parent()) {
+        const Goods* g = t->gameObject()->GetComponent<Goods>();
+        if (g && g->mpb()) {
+            WaterVessel::SetWaterMat(this, g->mpb());
+            return;
+        }
+    }
 }
 
 void Goods::InitHitVessel() {
@@ -229,6 +248,11 @@ void Goods::RebuildReset() {
 }
 
 void Goods::RebuildAndInVessel() {
+    // The reset takes the item away from its receptor (the trash, an oven) without a word; that
+    // receptor stops counting it, and nothing else of it is told.
+    Vessel* v = parentVessel.get();
+    if (v && transform()->IsChildOf(v->transform())) v->itemCount = std::max(0, v->itemCount - 1);
+    parentVessel.Reset();
     RebuildReset();
     if (!canRebuild) {
         SetCanDrag(true);
@@ -236,12 +260,29 @@ void Goods::RebuildAndInVessel() {
         return;
     }
     transform()->set_localScale({0, 0, 0});
+    WaitOutsideReceptor();
     eng::Ref<Goods> self(this);
     CoroutineUtils::StartCoroutine_z(DelayToInvoke::DelayToInvokeDo(
         [self] {
-            if (self) self->Respawn();
+            if (!self) return;
+            self->BackToStartParent();
+            self->Respawn();
         },
         kRespawnDelay));
+}
+
+void Goods::WaitOutsideReceptor() {
+    // Unseen and uncounted, it must not sit among a receptor's items meanwhile: a full receptor
+    // pushes out by child position and could push out the waiting item instead of a held one.
+    if (NearestVessel()) transform()->SetParent(transform()->root());
+}
+
+void Goods::BackToStartParent() {
+    if (!startParent || transform()->parent() == startParent.get()) return;
+    eng::Transform* t = transform();
+    t->SetParent(startParent.get());
+    t->set_localPosition(startPosL);
+    t->set_localEulerAngles(startRotate);
 }
 
 void Goods::Respawn() {

@@ -85,7 +85,12 @@ public:
 private:
     eng::Routine FallDownRoutine(float timer);
     void Respawn();
+    void WaitOutsideReceptor();
+    void BackToStartParent();
     Vessel* NearestVessel() const;
+    // Leaving water gives back the own look; entering something that floats takes its tint.
+    void WaterReset();
+    void WaterTint(Vessel* into);
     Vessel* ChooseReceptor(const eng::Vector2& p);
     bool SkipReceptor(const Vessel* v, const eng::Collider2D* hitColl);
     bool WasIn(const eng::Collider2D* coll) const;

@@ -8,12 +8,17 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/dolls/CharaHandVessel.h"
 #include "game/dolls/CharaVessel.h"
+#include "game/dolls/Character.h"
+#include "game/dolls/DollPart.h"
+#include "game/dolls/ICharaMouseVessel.h"
 #include "game/dolls/IChara.h"
 #include "game/dolls/ICharaVesselPar.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/framework/MyConst.h"
 #include "game/framework/MyHelper.h"
+#include "game/interaction/FoodTitle.h"
 #include "game/interaction/Goods.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/Vessel.h"
@@ -42,6 +47,19 @@ std::vector<eng::Vector3> SurfacePoints(const MyTitle* receptor, int count) {
 float LineY(const eng::Vector3& a, const eng::Vector3& b, float x) {
     if (b.x == a.x) return a.y;
     return a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
+}
+
+// The doll's own hand of that side decides; a hand on no doll (a figure) is never passed over.
+bool DollArmMayHold(const CharaHandVessel* hand) {
+    if (!hand->IsArm()) return true;
+    const Character* doll = DollPart::DollOf(hand);
+    if (!doll) return true;
+    const CharaHandVessel* side = (hand->HandName() == "LArm" ? doll->lArm_Hand : doll->rArm_Hand).get();
+    return !side || side->canHold;
+}
+
+bool Lists(const std::vector<_MyTitleEnum>& titles, _MyTitleEnum title) {
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
 }
 
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -85,6 +103,59 @@ bool HitSth::HitCharaVessel(Goods* item) {
         }
     }
     return false;
+}
+
+const std::vector<CharaVessel*>& HitSth::HoverParts(_MyTitleEnum title) {
+    partsByDepth_.clear();
+    for (const eng::Ref<CharaVessel>& ref : CharaVessel::Registered(title)) {
+        CharaVessel* part = ref.get();
+        if (part->isActiveAndEnabled() && part->canHitVessel)
+            partsByDepth_.emplace_back(part->transform()->position().z, part);
+    }
+    std::stable_sort(partsByDepth_.begin(), partsByDepth_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    hoverParts_.clear();
+    for (const auto& [z, part] : partsByDepth_) hoverParts_.push_back(part);
+    return hoverParts_;
+}
+
+void HitSth::_HitHand_OnDrag(Goods* item, eng::Ref<eng::Transform>& hand) {
+    hand.Reset();
+    if (!item || !Lists(item->hitCharaTitles, _MyTitleEnum::characters_hand)) return;
+    for (CharaVessel* part : HoverParts(_MyTitleEnum::characters_hand)) {
+        auto* h = dynamic_cast<CharaHandVessel*>(part);
+        if (!h) continue;
+        if (!DollPart::PointInItem(item, h->HitPointTf()->position())) {
+            h->SinkArm();
+            continue;
+        }
+        // A doll's arm that may not hold is passed over, so a doll behind may still reach.
+        if (!DollArmMayHold(h)) continue;
+        h->RaiseArm();
+        hand.Reset(h->transform());
+        return;
+    }
+}
+
+bool HitSth::_HitMouth_OnDrag(FoodTitle* food, ICharaMouseVessel*& mouth) {
+    mouth = nullptr;
+    Goods* item = food ? food->FoodGoods() : nullptr;
+    if (!item) return false;
+    for (CharaVessel* part : HoverParts(_MyTitleEnum::character_Mouth)) {
+        if (!DollPart::PointInItem(item, part->HitPointTf()->position()) || !part->CanInVessel(item)) continue;
+        if (auto* m = dynamic_cast<ICharaMouseVessel*>(part)) {
+            mouth = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+void HitSth::_HitHand(eng::Transform* arm, eng::GameObject* stuff) {
+    Goods* goods = arm && stuff ? stuff->GetComponent<Goods>() : nullptr;
+    if (!goods || !Lists(goods->hitCharaTitles, _MyTitleEnum::characters_hand)) return;
+    if (CharaHandVessel* hand = arm->gameObject()->GetComponent<CharaHandVessel>())
+        hand->NearerArm(stuff->transform()->position())->PutInVessel(goods);
 }
 
 void HitSth::_HitVessel_OnDrag(eng::BoxCollider* coll, _MyTitleEnum title) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FieldTable.h"
@@ -13,7 +14,10 @@
 #include "game/interaction/ITf.h"
 #include "game/interaction/_MyTitleEnum.h"
 
+class CharaVessel;
+class FoodTitle;
 class Goods;
+class ICharaMouseVessel;
 class ICharaVesselPar;
 class MyTitle;
 class Vessel;
@@ -31,6 +35,13 @@ public:
     static std::vector<T*> FindAllTypes() {
         return eng::FindObjectsOfType<T>();
     }
+    // Every frame while an item is carried: the arm of the front doll hand under it lifts and hand
+    // becomes that hand (empty when none); arms it has left sink back.
+    void _HitHand_OnDrag(Goods* item, eng::Ref<eng::Transform>& hand);
+    // The front mouth that would take the carried food or drink now; false (and null) when none.
+    bool _HitMouth_OnDrag(FoodTitle* food, ICharaMouseVessel*& mouth);
+    // A prop hands its item to the nearer of this arm and its sibling.
+    void _HitHand(eng::Transform* arm, eng::GameObject* stuff);
     // Pokes the hover of every receptor of the title straight below the collider's object.
     void _HitVessel_OnDrag(eng::BoxCollider* coll, _MyTitleEnum title);
     // An item pushed off a doll goes back under the room and searches from dropPos.
@@ -62,7 +73,12 @@ private:
     float LandingY(float x, const eng::Vector3& dropPos, Vessel* vessel, int count) const;
     Span SurfaceSpan(const eng::Vector3& dropPos, const MyTitle* receptor, int count) const;
     void StartLanding(Goods* item, Vessel* vessel, const eng::Vector3& endLocalPos, float landingY);
+    // The live parts of the title on active, enabled objects with their switch on, front first.
+    // Valid until the next call; rebuilt in place so the per-frame hover does not allocate.
+    const std::vector<CharaVessel*>& HoverParts(_MyTitleEnum title);
 
     std::vector<eng::RaycastHit2D> hoverHits_;
+    std::vector<std::pair<float, CharaVessel*>> partsByDepth_;
+    std::vector<CharaVessel*> hoverParts_;
     std::vector<ICharaVesselPar*> dolls_;
 };

@@ -39,8 +39,9 @@ void Toy_CustomOriginPoint::HitVessel() {
         Goods::HitVessel();
         return;
     }
+    // The fitted point is only the ray's origin: moving the marker there would shift it for good
+    // after every drop near a room edge.
     const eng::Vector2 fitted = MyGlobal::Instance()->Fit_InScene(this_Coll(), eng::Vector2(originPoint->position()));
-    originPoint->set_position({fitted.x, fitted.y, 0});
     eng::Physics2D::RaycastNonAlloc(fitted, {0, -1}, hits_);
     for (const eng::RaycastHit2D& hit : hits_) {
         if (!Takes(hit)) continue;

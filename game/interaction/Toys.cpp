@@ -25,6 +25,7 @@ void Toys::OnTouchDrag() {
 }
 
 void Toys::ToHitVesselOnDrag() {
+    hitSth()->_HitHand_OnDrag(this, hand_Tf);
     if (!hand_Tf && canInTrash) hitSth()->_HitVessel_OnDrag(this_Coll(), _MyTitleEnum::trash);
 }
 

@@ -90,11 +90,6 @@ void WaterVessel::HowDoInVessel(Goods* inGoods, const eng::Vector3& dropPos) {
     });
 }
 
-void WaterVessel::GetOutVessel(Goods* outGoods) {
-    Vessel::GetOutVessel(outGoods);
-    SetDefMat(outGoods);
-}
-
 float WaterVessel::FloatDepth(Goods* item) const {
     if (eng::Transform* mark = item->transform()->Find("waterPos"))
         return mark->position().y - item->transform()->position().y;
@@ -160,9 +155,10 @@ void WaterVessel::ApplyTint(IInWaterGoods* item, const std::shared_ptr<eng::Mate
     for (eng::MeshRenderer* m : meshes) m->SetPropertyBlock(*meshBlock);
     std::vector<eng::SpriteRenderer*> sprites;
     go->GetComponentsInChildren(sprites, true);
-    eng::MaterialPropertyBlock block = spriteBlock;
     for (eng::SpriteRenderer* sr : sprites) {
         if (sr->sharedMaterial() != WaterMat()) sr->set_sharedMaterial(WaterMat());
+        // A renderer without a sprite must not inherit the previous renderer's texture.
+        eng::MaterialPropertyBlock block = spriteBlock;
         if (sr->sprite()) block.SetTexture("_MainTex", sr->sprite()->sharedTexture());
         sr->SetPropertyBlock(block);
     }
@@ -172,6 +168,10 @@ void WaterVessel::SetDefMat(IInWaterGoods* item) {
     if (!item) return;
     item->set_mpb(nullptr);
     eng::GameObject* go = item->This_Tran()->gameObject();
+    // What rode on the item loses its tint with it, so none of them keeps a stale block.
+    std::vector<Goods*> riders;
+    go->GetComponentsInChildren(riders, true);
+    for (Goods* g : riders) g->set_mpb(nullptr);
     std::vector<eng::SpriteRenderer*> sprites;
     go->GetComponentsInChildren(sprites, true);
     for (eng::SpriteRenderer* sr : sprites)

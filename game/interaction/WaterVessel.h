@@ -25,8 +25,6 @@ public:
 
     void Start() override;
     void HowDoInVessel(Goods* inGoods, const eng::Vector3& dropPos) override;
-    // Leaving the water gives the item its own look back.
-    void GetOutVessel(Goods* outGoods) override;
     virtual void InWaterGoodsMove(Goods* item, const eng::Vector3& endLocalPos);
     // A doll in this water goes to the tray / comes back into it with the scene.
     virtual void BackBan(IInWaterGoods* chara);

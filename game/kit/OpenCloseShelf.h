@@ -1,13 +1,32 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "game/framework/SoundType.h"
 
-// A two-state cupboard. For now only its state, which a bed closes while a doll sleeps in it.
+// A two-state cupboard: its child "Opened" shows while it is open, "Closed" while it is shut. A tap
+// on its own collider button toggles it; other props (a bed while a doll sleeps) switch it from
+// code, and clearing canUse locks it in its state.
 class OpenCloseShelf : public eng::MonoBehaviour {
 public:
-    bool isOpen = true;
+    eng::Ref<eng::GameObject> opened_Obj, closed_Obj;
+    bool isOpened = true;
+    bool canUse = true;
+    // Raised with the new state after each tap, never by ChangeState from code.
+    eng::Event<bool> onOpenCloseShelf;
+    SoundType openShlf_Sound = SoundType::none;
+    SoundType closeShlf_Sound = SoundType::none;
 
-    virtual void ChangeState(bool open) { isOpen = open; }
+    void Start() override;
+    // Nothing while locked; otherwise sets the state, plays its sound (also when the state stays)
+    // and shows it.
+    virtual void ChangeState(bool opened);
+    // Shows the current state without a sound.
+    virtual void Init(bool opened);
+    virtual void ChangeOpenClose(bool opened);
+    void SetCanUse(bool use) { canUse = use; }
 
-    static void Reflect(eng::FieldTable<OpenCloseShelf>& t) { t.Field("isOpen", &OpenCloseShelf::isOpen); }
+    static void Reflect(eng::FieldTable<OpenCloseShelf>& t);
 };

@@ -14,6 +14,8 @@ public:
 
     // How far the frame counter has climbed (0 to 100).
     int counter() const { return counter_; }
+    // The background load of "Main"; null until the routine's first frame has passed.
+    const std::shared_ptr<eng::AsyncOperation>& operation() const { return operation_; }
 
     static void Reflect(eng::FieldTable<AsyncLoading>& t) { t.Inherit<LoadingTips>(); }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/interaction/MyGlobal.h"
+#include "game/shell/DontDestory.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ eng::Vector3 CamCtrl::PointerWorld() const {
     return ref ? ref->ScreenToWorldPoint(eng::Input::mousePosition()) : eng::Vector3{0, 0, 0};
 }
 
+bool CamCtrl::PressIsOnView() const {
+    const eng::Vector3 p = eng::Input::mousePosition();
+    const eng::Camera* own = GetComponent<eng::Camera>();
+    if (own && !own->pixelRect().Contains({p.x, p.y})) return false;
+    return !DontDestory::IsPointerHitUI({p.x, p.y});
+}
+
 float CamCtrl::Clamp(float y) const {
     if (ruTf) y = std::max(y, ruTf->position().y);
     if (ldTf) y = std::min(y, ldTf->position().y);
@@ -33,10 +41,12 @@ float CamCtrl::Clamp(float y) const {
 
 void CamCtrl::Update() {
     if (!canMoveCam) return;
-    if (eng::Input::GetMouseButtonDown(0)) {
+    if (eng::Input::GetMouseButtonDown(0) && PressIsOnView()) {
+        dragging_ = true;
         camMoveTween.Kill();
         lastRefPos = nowRefPos = PointerWorld();
     }
+    if (!dragging_) return;
     if (eng::Input::GetMouseButton(0)) {
         nowRefPos = PointerWorld();
         eng::Vector3 p = transform()->position();
@@ -45,7 +55,10 @@ void CamCtrl::Update() {
         disBetweenFrame = lastRefPos - nowRefPos;
         lastRefPos = nowRefPos;
     }
-    if (eng::Input::GetMouseButtonUp(0)) Release();
+    if (eng::Input::GetMouseButtonUp(0)) {
+        dragging_ = false;
+        Release();
+    }
 }
 
 void CamCtrl::Release() {

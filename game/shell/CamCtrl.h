@@ -6,7 +6,9 @@
 #include "engine/tween/Tween.h"
 
 // Scrolls the house view's camera up and down under the primary pointer; on release it coasts
-// on, or springs back to 6.6 or 0.97 when it stands beyond them.
+// on, or springs back to 6.6 or 0.97 when it stands beyond them. Only a press on the view itself
+// scrolls it: one that starts outside the camera's viewport or on a UI element (the carousel,
+// the buttons) belongs to them.
 class CamCtrl : public eng::MonoBehaviour {
 public:
     bool canMoveCam = true;
@@ -25,6 +27,9 @@ public:
 
 private:
     eng::Vector3 PointerWorld() const;
+    bool PressIsOnView() const;
     float Clamp(float y) const;
     void Release();
+
+    bool dragging_ = false;
 };

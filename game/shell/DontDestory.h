@@ -11,8 +11,10 @@
 #include "engine/ui/RaycastResult.h"
 #include "game/framework/MonoSingleton.h"
 #include "game/interaction/FoodEnum.h"
+#include "game/interaction/_MyTitleEnum.h"
 #include "game/shell/SceneNameType.h"
 
+class CharaVessel;
 class FoodTitle;
 
 // The persistent root: it owns the scene switch (back stack, previous and next scene, the camera
@@ -27,6 +29,9 @@ public:
     static inline bool isDay = true;
     // Every enabled food and cup descriptor by kind; a descriptor is listed exactly while enabled.
     static inline std::map<FoodEnum, std::vector<eng::Ref<FoodTitle>>> AllFoodTitleDic;
+    // Every body-part receptor by title, listed once when it is created. Weak handles: a receptor
+    // that dies (a mini figure, a pooled model) drops out of the list when it is next read.
+    static inline std::map<_MyTitleEnum, std::vector<eng::Ref<CharaVessel>>> AllCharaVesselDic;
 
     void Init() override;
     void Start() override;

@@ -137,3 +137,29 @@ TEST_F(SortingGroupTest, CameraCullingMaskAndDepthOrder) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A 400 x 200 screen at orthographic size 5 sees x in [-10, 10] and y in [-5, 5].
+TEST_F(RenderTest, SpritesWhollyOutOfViewAreSkipped) {
+    Box("inside", 0, 0, 0, Color::White());
+    Box("straddles the right edge", 10.4f, 0, 0, Color::White());
+    Box("beyond the right edge", 10.6f, 0, 0, Color::White());
+    Box("below", 0, -6, 0, Color::White());
+    Box("wide across", 0, 7, 0, Color::White(), 30, 5);
+    world.Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"inside", "straddles the right edge", "wide across"}));
+
+    cameraObject->transform()->set_position({11, 0, -10});
+    world.Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"straddles the right edge", "beyond the right edge", "wide across"}))
+        << "the view follows the camera";
+
+    cameraObject->transform()->set_eulerAngles({0, 0, 30});
+    world.Step();
+    EXPECT_EQ(DrawnNames().size(), 5u) << "a turned camera culls nothing";
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -6,14 +6,14 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureData.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Button.h"
-#include "game/dolls/BanShi.h"
-#include "game/dolls/FitScroll.h"
 #include "engine/render/SpriteLoaders.h"
+#include "game/GameComponents.h"
+#include "game/dolls/BanShi.h"
 #include "game/dolls/CharaHandVessel.h"
 #include "game/dolls/CharaMouthVessel.h"
 #include "game/dolls/CharaTouVessel.h"
 #include "game/dolls/Character.h"
+#include "game/dolls/FitScroll.h"
 #include "game/dolls/SetClothes.h"
 #include "tests/game/interaction/InteractionFixture.h"
 
@@ -21,6 +21,12 @@
 // legs, a body in outfit "xizhuang", a hit point, and a head whose armature has the five faces.
 class DollRoomTest : public InteractionTest {
 protected:
+    // Registered before the room starts, so that the tray it loads is whole.
+    void SetUp() override {
+        RegisterGameComponents();
+        InteractionTest::SetUp();
+    }
+
     eng::Transform* Part(eng::Transform* parent, const std::string& name, bool sprite = false) {
         eng::GameObject* go = eng::GameObject::Create(name, parent);
         if (sprite) go->AddComponent<eng::SpriteRenderer>();
@@ -78,21 +84,17 @@ protected:
         return doll;
     }
 
-    // The tray laid out as its template: a panel with the close button, the open button, and
-    // Ban/RenWu/ScrollRange, the row.
+    // The shipped tray, which the room's start puts under the camera, with its row emptied so that
+    // a test sets out the dolls it needs.
     FitScroll* Tray() {
-        eng::GameObject* go = eng::GameObject::Create("BanShi");
-        go->SetActive(false);
-        go->AddComponent<BanShi>();
-        eng::Transform* panel = eng::GameObject::Create("Panel", go->transform())->transform();
-        panel->set_localPosition({0, -300, 0});
-        eng::GameObject::Create("Close_Btn", panel)->AddComponent<eng::Button>();
-        eng::GameObject::Create("Open_Btn", go->transform())->AddComponent<eng::Button>();
-        eng::GameObject* ban = eng::GameObject::Create("Ban", panel);
-        ban->AddComponent<eng::BoxCollider>()->set_size({20, 2, 1});
-        eng::GameObject* renWu = eng::GameObject::Create("RenWu", ban->transform());
-        FitScroll* row = eng::GameObject::Create("ScrollRange", renWu->transform(), true)->AddComponent<FitScroll>();
-        go->SetActive(true);
+        BanShi* tray = eng::FindObjectOfType<BanShi>();
+        if (!tray) {
+            ADD_FAILURE() << "no doll tray was loaded";
+            return nullptr;
+        }
+        FitScroll* row = tray->fitScroll();
+        while (row->transform()->childCount() > 0) eng::DestroyImmediate(row->transform()->GetChild(0)->gameObject());
+        row->Fit();
         return row;
     }
 

@@ -74,7 +74,7 @@ TEST_F(SeatsAndBedTest, DollSleepsInTheBedUntilTakenOut) {
     EXPECT_TRUE(z->activeSelf());
     EXPECT_EQ(doll->GetNowFace(), CharacterFace::shuijiao);
     EXPECT_FALSE(hand->GetComponent<CharaHandVessel>()->canHitVessel);
-    EXPECT_FALSE(bed->closeShelf->isOpen);
+    EXPECT_FALSE(bed->closeShelf->isOpened);
     EXPECT_NEAR(doll->transform()->localPosition().y, 0.5f, 1e-4f);
     EXPECT_NEAR(std::remainder(doll->transform()->localEulerAngles().z, 360.0f), 90, 0.1f);
 
@@ -82,7 +82,7 @@ TEST_F(SeatsAndBedTest, DollSleepsInTheBedUntilTakenOut) {
     EXPECT_FALSE(z->activeSelf());
     EXPECT_EQ(doll->GetNowFace(), CharacterFace::moren);
     EXPECT_TRUE(hand->GetComponent<CharaHandVessel>()->canHitVessel);
-    EXPECT_TRUE(bed->closeShelf->isOpen);
+    EXPECT_TRUE(bed->closeShelf->isOpened);
 }
 
 TEST_F(SeatsAndBedTest, BlanketIgnoresClicksWhileItMoves) {

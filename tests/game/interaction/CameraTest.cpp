@@ -3,7 +3,10 @@
 #include <string>
 
 #include "InteractionFixture.h"
+#include "game/framework/MyEvent.h"
 #include "game/interaction/FitLeftRightPoint.h"
+#include "game/interaction/MoveBg.h"
+#include "game/shell/DontDestory.h"
 
 using CameraTest = InteractionTest;
 
@@ -131,4 +134,84 @@ TEST_F(CameraTest, SceneWithoutLeftBoundNeverPans) {
     mc->SetCanUse(false);
     mc->SetCanUse(true);
     EXPECT_FALSE(mc->canUse);
+}
+
+// A new finger takes the camera from the panning one only while no finger holds an item (a
+// claim by a non-draggable item counts, as it is made before the camera is asked).
+TEST_F(CameraTest, SecondFingerTakesTheCameraOverOnlyWhileNothingIsHeld) {
+    enum class Second { EmptySpace, EmptySpaceWhileCarrying, NonDraggableItem };
+    struct Case {
+        Second second;
+        int pansAfter;
+    };
+    const eng::Vector2 sky0{1500, 900}, sky1{400, 900};
+    for (const Case& c : {Case{Second::EmptySpace, 1}, Case{Second::EmptySpaceWhileCarrying, 0},
+                          Case{Second::NonDraggableItem, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.second));
+        cam->transform()->set_position({0, 0, -10});
+        Goods* carried = Item("Carried", {-6, -3, 0});
+        Goods* fixed = Item("Fixed", {-4, 3.6f, 0});
+        fixed->canMove = false;
+        if (c.second == Second::EmptySpaceWhileCarrying) h.PressWorld(2, {-6, -3, 0});
+        h.Press(0, sky0);
+        h.Step(1);
+        h.Move(0, sky0 - eng::Vector2(100, 0));
+        h.Step(1);
+        ASSERT_NEAR(cam->transform()->position().x, 1, 1e-3);
+        const eng::Vector2 second = c.second == Second::NonDraggableItem ? h.WorldToScreen({-4, 3.6f, 0}) : sky1;
+        h.Press(1, second);
+        h.Step(1);
+        EXPECT_EQ(MoveCam::Instance()->fingerID, c.pansAfter);
+        // Finger 0 moves one unit's worth, finger 1 two: the camera shows which one pans, and a
+        // taken-over camera starts from the new finger's own point (no jump).
+        h.Move(0, sky0 - eng::Vector2(200, 0));
+        h.Move(1, second - eng::Vector2(200, 0));
+        h.Step(1);
+        EXPECT_NEAR(cam->transform()->position().x, c.pansAfter == 1 ? 3 : 2, 1e-3);
+        // The finger that lost the camera ends without releasing it.
+        h.Release(0);
+        h.Step(1);
+        EXPECT_EQ(MoveCam::Instance()->fingerID, c.pansAfter == 1 ? 1 : -1);
+        h.Release(1);
+        if (c.second == Second::EmptySpaceWhileCarrying) h.Release(2);
+        h.Step(1);
+        EXPECT_EQ(MoveCam::Instance()->fingerID, -1);
+        eng::DestroyImmediate(carried->gameObject());
+        eng::DestroyImmediate(fixed->gameObject());
+        h.Advance(1);  // let the fling end before the next case
+    }
+}
+
+// A parallax layer follows the camera by a fifth, against it, from its own scene's CloseLoading
+// until that scene is left; another scene's CloseLoading does not start it.
+TEST_F(CameraTest, ParallaxLayerFollowsTheCameraWhileItsSceneIsShown) {
+    struct Case {
+        bool justX;
+        float yAfter;
+    };
+    for (const Case& c : {Case{true, 1}, Case{false, 1 - 2 * 0.2f}}) {
+        SCOPED_TRACE(c.justX);
+        cam->transform()->set_position({0, 0, -10});
+        eng::GameObject* layer = Child("Layer", {2, 1, 0});
+        MoveBg* bg = layer->AddComponent<MoveBg>();
+        bg->justX = c.justX;
+        h.Step(1);
+        MyEvent* hub = MyEvent::Instance();
+        hub->CloseLoading.Invoke(SceneNameType::Keting);
+        cam->transform()->set_position({5, 2, -10});
+        h.Step(1);
+        EXPECT_FLOAT_EQ(layer->transform()->position().x, 2) << "not its scene";
+        cam->transform()->set_position({0, 0, -10});
+        hub->CloseLoading.Invoke(SceneNameType::FoodTest);
+        cam->transform()->set_position({5, 2, -10});
+        h.Step(1);
+        EXPECT_NEAR(layer->transform()->position().x, 2 - 5 * 0.2f, 1e-5);
+        EXPECT_NEAR(layer->transform()->position().y, c.yAfter, 1e-5);
+        DontDestory::Instance()->lastSceneName = SceneNameType::FoodTest;
+        hub->GetMyData.Invoke();
+        cam->transform()->set_position({10, 2, -10});
+        h.Step(1);
+        EXPECT_NEAR(layer->transform()->position().x, 1, 1e-5) << "its scene is being left";
+        eng::DestroyImmediate(layer);
+    }
 }

@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
-#include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/testing/Harness.h"
-#include "game/GameComponents.h"
 #include "game/framework/FindHelper.h"
-#include "game/interaction/Goods.h"
 #include "game/interaction/MoveCam.h"
-#include "game/interaction/MyGlobal.h"
 #include "game/interaction/TouchFrame.h"
-#include "game/interaction/Vessel.h"
-#include "game/shell/DontDestory.h"
+#include "tests/game/interaction/RoomPlay.h"
 
 namespace {
 
@@ -24,20 +15,10 @@ constexpr float kBottomY = -3.8f;
 constexpr float kLeft = -9.6f, kRight = 28.8f;
 
 // The shipped main scene, switched to the interaction playground.
-class FoodTestPlayground : public ::testing::Test {
+class FoodTestPlayground : public RoomPlay {
 protected:
-    eng::testing::Harness h;
-    eng::Transform* room = nullptr;
-
     void SetUp() override {
-        RegisterGameComponents();
-        h.LoadScene("Main");
-        h.Advance(1);
-        DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::FoodTest, true);
-        h.Advance(5);
-        room = MyGlobal::Instance()->ActiveScene_Tf();
-        ASSERT_NE(room, nullptr);
-        ASSERT_EQ(room->gameObject()->name(), "FoodTest");
+        ASSERT_TRUE(Enter(SceneNameType::FoodTest));
         // The room's placeholder and its playground content come from two authors while the
         // scenes are being written; without the content there is nothing to play with.
         if (!room->Find("GroundLine")) GTEST_SKIP() << "SceneObjs/FoodTest lacks its playground content";
@@ -58,16 +39,6 @@ protected:
         h.Release(0);
         h.Step(1);
         h.Advance(1.5f);
-    }
-
-    // Every receptor counts exactly the items it holds.
-    void ExpectCountsAgree() const {
-        for (Vessel* v : room->gameObject()->GetComponentsInChildren<Vessel>()) {
-            int held = 0;
-            for (eng::Transform* c : v->transform()->children())
-                if (c->gameObject()->GetComponent<Goods>()) ++held;
-            ASSERT_EQ(v->itemCount, held) << v->gameObject()->name() << " at t=" << eng::Time::time();
-        }
     }
 };
 
@@ -138,28 +109,7 @@ TEST_F(FoodTestPlayground, DraggingPastTheEdgeScrollsAndEmptySpacePans) {
 // ever disagrees with what it holds, and at the end every item rests in a receptor or on the
 // floor inside the room.
 TEST_F(FoodTestPlayground, TwentyMinutesOfRandomPlayKeepCountsAndItemsInTheRoom) {
-    std::mt19937 rng(77);
-    std::uniform_real_distribution<float> x(0, 1920), y(0, 1080), pause(0.05f, 1.0f);
-    std::uniform_int_distribution<int> action(0, 9), frames(1, 12);
-    const float end = eng::Time::time() + 20 * 60;
-    auto stepChecked = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            h.Step(1);
-            ExpectCountsAgree();
-            if (::testing::Test::HasFatalFailure()) return;
-        }
-    };
-    while (eng::Time::time() < end && !HasFatalFailure()) {
-        const int a = action(rng);
-        const int fingers = a < 5 ? 1 : (a < 8 ? 2 : 3);
-        for (int f = 0; f < fingers; ++f) h.Press(f, {x(rng), y(rng)});
-        stepChecked(frames(rng));
-        for (int f = 0; f < fingers; ++f) h.Move(f, {x(rng), y(rng)});
-        stepChecked(frames(rng));
-        for (int f = fingers - 1; f >= 0; --f) h.Release(f);
-        stepChecked(static_cast<int>(pause(rng) * 60));
-    }
-    stepChecked(180);
+    RandomPlay(77, 20 * 60, [this] { ExpectCountsAgree(); });
     EXPECT_EQ(TouchFrame::Instance()->fingerCount, 0);
     for (Goods* g : room->gameObject()->GetComponentsInChildren<Goods>()) {
         const eng::Vector3 p = g->transform()->position();

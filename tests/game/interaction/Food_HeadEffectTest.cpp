@@ -19,6 +19,7 @@ public:
     void ResetLimbsRotate() override {}
     void PutInScene(const eng::Vector3&, Vessel*) override {}
     void PutInBanShi() override {}
+    void set_isThroughDoor(bool) override {}
 };
 
 class Food_HeadEffectTest : public FoodFixture {

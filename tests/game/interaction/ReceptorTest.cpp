@@ -142,3 +142,27 @@ TEST_F(ReceptorTest, ItemTakenOutFromUnderAMaskIsVisibleAndTouchableAgain) {
     EXPECT_EQ(g->this_SR->maskInteraction, eng::SpriteMaskInteraction::None);
     EXPECT_TRUE(g->this_Coll()->enabled());
 }
+
+// A photo taken out from under a mask keeps its own masking and that of its leaf children (its
+// picture stays clipped to its frame); deeper parts are unmasked as usual.
+TEST_F(ReceptorTest, PhotoTakenOutKeepsItsOwnAndItsLeafChildrensMasking) {
+    eng::GameObject* wall = Child("PhotoWall", {0, 0, 0});
+    Child("Sprite Mask", {0, 0, 0}, wall);
+    Vessel* hook = Receptor("Hook", {0, 1, 0}, {2, 1}, T::shelf, -1, wall);
+    Goods* photo = Item("photo(Clone)", {0, 3, 0}, {T::shelf});
+    auto part = [](const std::string& name, eng::GameObject* parent) {
+        eng::GameObject* go = eng::GameObject::Create(name, parent->transform());
+        return go->AddComponent<eng::SpriteRenderer>();
+    };
+    eng::SpriteRenderer* picture = part("Photo", photo->gameObject());
+    eng::SpriteRenderer* frame = part("Frame", photo->gameObject());
+    eng::SpriteRenderer* pin = part("Pin", frame->gameObject());
+    h.Step(1);
+    hook->InVessel(photo);
+    hook->GetOutVessel(photo);
+    using M = eng::SpriteMaskInteraction;
+    EXPECT_EQ(photo->this_SR->maskInteraction, M::VisibleInsideMask);
+    EXPECT_EQ(picture->maskInteraction, M::VisibleInsideMask);
+    EXPECT_EQ(frame->maskInteraction, M::None);
+    EXPECT_EQ(pin->maskInteraction, M::None);
+}

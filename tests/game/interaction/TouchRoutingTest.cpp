@@ -2,6 +2,12 @@
 
 #include "InteractionFixture.h"
 #include "engine/core/Event.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "game/services/AreaFirebase.h"
 #include "game/shell/MyCollButton.h"
 
@@ -19,7 +25,26 @@ struct EventTrace {
 
 }  // namespace
 
-using TouchRoutingTest = InteractionTest;
+// The room with a button of the engine's UI (an overlay canvas) over a 400-pixel square centred at
+// screen (500, 500), which is world (-4.6, -0.4).
+class TouchRoutingTest : public InteractionTest {
+protected:
+    static constexpr float kUnderButtonX = -4.6f, kUnderButtonY = -0.4f;
+    const eng::Vector2 buttonCentre{500, 500};
+
+    void AddButton() {
+        eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+        eng::GameObject* canvas = eng::GameObject::Create("UICanvas", nullptr, true);
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
+        eng::GameObject* button = eng::GameObject::Create("Panel", canvas->transform(), true);
+        button->rectTransform()->set_sizeDelta({400, 400});
+        button->rectTransform()->set_anchoredPosition(buttonCentre - eng::Vector2(960, 540));
+        button->AddComponent<eng::Image>();
+        button->AddComponent<eng::Button>();
+        h.Step(1);
+    }
+};
 
 // A still finger clicks; any move of the finger's world point (even one pixel) does not.
 TEST_F(TouchRoutingTest, ClickOnlyWhenTheFingerStayedStill) {
@@ -116,6 +141,7 @@ TEST_F(TouchRoutingTest, HandOverKeepsTheCountAndTheNewItemFollowsFromTheNextFra
     Goods* giver = Item("Spawner", {0, 2, 0});
     giver->canMove = false;
     Goods* taker = Item("Made", {5, 2, 0});
+    taker->hitUI = true;  // left over from an earlier press of a pooled item
     EventTrace giverTrace(giver), takerTrace(taker);
     TouchFrame* router = TouchFrame::Instance();
     h.PressWorld(0, {0, 2, 0});
@@ -190,6 +216,44 @@ TEST_F(TouchRoutingTest, AreaPassesOnlyItsOwnRayToButtonsBehindIt) {
     EXPECT_EQ(elsewhere, 0);
     EXPECT_EQ(area->layer, 0) << "the area is hittable again after the frame";
     EXPECT_EQ(area->GetComponent<TouchItem>()->FingerID, -1) << "an area never owns a finger";
+    h.Release(0);
+    h.Release(1);
+    h.Step(1);
+}
+
+// Over a UI element a finger claims only items that ignore the UI; the camera refuses it too.
+TEST_F(TouchRoutingTest, UiOverAnItemKeepsTheFingerFromItUnlessItIgnoresUi) {
+    AddButton();
+    for (bool ignoreUI : {false, true}) {
+        SCOPED_TRACE(ignoreUI);
+        Goods* item = Item("UnderUi", {kUnderButtonX, kUnderButtonY, 0});
+        item->ignoreUI = ignoreUI;
+        h.Press(0, buttonCentre);
+        h.Step(1);
+        EXPECT_EQ(item->FingerID, ignoreUI ? 0 : -1);
+        EXPECT_EQ(item->hitUI, !ignoreUI);
+        EXPECT_EQ(MoveCam::Instance()->fingerID, -1);
+        h.Release(0);
+        h.Step(1);
+        eng::DestroyImmediate(item->gameObject());
+    }
+}
+
+// A second finger landing over UI on the ray of an item the first finger carries must not mark
+// that item: it keeps following its own finger.
+TEST_F(TouchRoutingTest, SecondFingerOverUiLeavesTheCarriedItemFollowing) {
+    AddButton();
+    Goods* carried = Item("Carried", {0, 2, 0});
+    h.PressWorld(0, {0, 2, 0});
+    h.Step(1);
+    h.MoveWorld(0, {kUnderButtonX, kUnderButtonY, 0});
+    h.Step(1);
+    h.Press(1, buttonCentre);
+    h.Step(1);
+    EXPECT_FALSE(carried->hitUI);
+    h.MoveWorld(0, {3, 1, 0});
+    h.Step(1);
+    EXPECT_NEAR(carried->transform()->position().x, 3, 1e-3);
     h.Release(0);
     h.Release(1);
     h.Step(1);

@@ -31,6 +31,28 @@ protected:
         return go->AddComponent<Goods>();
     }
 
+    // A receptor on top of an item: what is put there rides on it.
+    static Vessel* Deck(Goods* floater) {
+        eng::GameObject* go = eng::GameObject::Create("Deck", floater->transform());
+        go->transform()->set_localPosition({0, 0.3f, 0});
+        go->AddComponent<eng::BoxCollider2D>()->set_size({1, 0.4f});
+        auto* deck = go->AddComponent<Vessel>();
+        deck->Mytitle = _MyTitleEnum::rock;
+        return deck;
+    }
+
+    static bool Tinted(const Goods* g) {
+        eng::MaterialPropertyBlock block;
+        g->this_SR->GetPropertyBlock(block);
+        return g->this_SR->sharedMaterial() == WaterVessel::WaterMat() && block.GetFloat("_IfMask") == 1;
+    }
+
+    static float Line(const Goods* g) {
+        eng::MaterialPropertyBlock block;
+        g->this_SR->GetPropertyBlock(block);
+        return block.GetFloat("_MaskThreshold");
+    }
+
     WaterVessel* water = nullptr;
 };
 
@@ -104,6 +126,36 @@ TEST_F(WaterVesselTest, ADropFromTwoAboveAndOneAsideSlidesForAFifthAndFallsForAb
     water->HowDoInVessel(box, box->transform()->position());
     EXPECT_NEAR(box->moveX_Tween.Duration(), 0.2f, 1e-4);
     EXPECT_NEAR(box->moveY_Tween.Duration(), std::sqrt(2.0f) * 0.2f, 1e-3);
+}
+
+TEST_F(WaterVesselTest, WhatRidesOnAFloaterTakesItsTintAndLosesItWithIt) {
+    Goods* raft = Box(0.6f, {0, 1, 0});
+    Goods* duck = Box(0.4f, {3, 1, 0});
+    Vessel* dry = Deck(Box(0.5f, {-4, 1, 0}));
+    h.Step();
+    water->InVessel(raft);
+    h.Advance(1.5f);
+    ASSERT_TRUE(raft->mpb());
+    Vessel* deck = Deck(raft);
+
+    dry->InVessel(duck);
+    EXPECT_FALSE(Tinted(duck)) << "a receptor out of the water tints nothing";
+    dry->GetOutVessel(duck);
+
+    deck->InVessel(duck);
+    EXPECT_TRUE(Tinted(duck));
+    EXPECT_EQ(duck->mpb(), raft->mpb());
+    EXPECT_EQ(Line(duck), Line(raft));
+    deck->GetOutVessel(duck);
+    EXPECT_FALSE(Tinted(duck)) << "taken off the floater it looks like itself again";
+    EXPECT_FALSE(duck->mpb());
+    EXPECT_TRUE(Tinted(raft));
+
+    deck->InVessel(duck);
+    water->GetOutVessel(raft);
+    EXPECT_FALSE(Tinted(raft));
+    EXPECT_FALSE(Tinted(duck)) << "the rider leaves the water with its floater";
+    EXPECT_FALSE(duck->mpb());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/testing/Harness.h"
@@ -8,6 +11,9 @@
 #include "game/interaction/MyGlobal.h"
 #include "game/shell/GameList.h"
 #include "game/shell/RoomList.h"
+#include "game/shell/DontDestory.h"
+#include "game/shell/SelectItem.h"
+#include "game/shell/SelectRoomMag.h"
 
 namespace {
 
@@ -58,20 +64,84 @@ TEST_F(RoomListTest, CentredCardIsDrawnLargest) {
     }
 }
 
-TEST_F(RoomListTest, SlowSwipeBringsInTheNeighbour) {
+TEST_F(RoomListTest, SlowSwipeBringsInTheNeighbourOrTheOneAfter) {
+    // halfSize is 960 here: more than 480 turns one card, more than 960 two.
     const struct {
-        float dx;
+        float from, dx;
         int d;
-    } cases[] = {{-600, 1}, {600, -1}, {-200, 0}};
+    } cases[] = {{960, -600, 1}, {960, 600, -1}, {960, -200, 0}, {1500, -1100, 2}, {400, 1100, -2}};
     for (const auto& c : cases) {
         const int before = list->curIndex;
-        h.Drag({960, kCardBandY}, {960 + c.dx, kCardBandY}, 1.5f);
+        h.Drag({c.from, kCardBandY}, {c.from + c.dx, kCardBandY}, 2.5f);
         h.Advance(0.3f);
         const int n = static_cast<int>(list->children.size());
         EXPECT_EQ(list->curIndex, ((before + c.d) % n + n) % n) << c.dx;
         EXPECT_NEAR(list->children[static_cast<size_t>(list->curIndex)]->localPosition().x, 0, 0.5f) << c.dx;
         EXPECT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::SelectRoom) << "a swipe enters nothing";
     }
+}
+
+TEST_F(RoomListTest, FlickDecaysByATenthPerFrameDownToATenthOfItsSpeed) {
+    // Six frames of 50 units: the last drag step has a speed of 3000 units a second.
+    h.Press(0, {700, kCardBandY});
+    h.Step();
+    for (int i = 1; i <= 6; ++i) {
+        h.Move(0, {700 + 50.0f * i, kCardBandY});
+        h.Step();
+    }
+    ASSERT_NEAR(list->speed, 3000, 1);
+    eng::RectTransform* card = list->children[3].get();
+    h.Release(0);
+    float x = card->localPosition().x;
+    std::vector<float> steps;
+    for (int frame = 0; frame < 75; ++frame) {
+        h.Step();
+        steps.push_back(card->localPosition().x - x);
+        x = card->localPosition().x;
+    }
+    // The flick's first update is the release frame or the next; then 0.9 times per frame.
+    size_t first = steps[0] > 1 ? 0 : 1;
+    float v = 3000;
+    for (size_t k = first; k < first + 58; ++k) {
+        EXPECT_NEAR(steps[k], v / 60, 0.05f) << "frame " << k;
+        v = std::max(v * 0.9f, 300.0f);
+    }
+    EXPECT_FALSE(list->MoveT.IsActive()) << "the flick lasts one second, then the ring snaps";
+}
+
+// A tap within 0.8 of the half sizes of a neighbour card: (screen x, ring offset of that card).
+class RoomListNeighbourTest : public RoomListTest, public ::testing::WithParamInterface<std::pair<float, int>> {};
+
+TEST_P(RoomListNeighbourTest, TapTurnsOneCardThenEntersItsRoom) {
+    const auto [x, d] = GetParam();
+    const int n = static_cast<int>(list->children.size());
+    const int target = ((list->curIndex + d) % n + n) % n;
+    const SceneNameType room = list->children[static_cast<size_t>(target)]->GetComponent<SelectItem>()->SceneName;
+    h.Tap({x, kCardBandY});
+    h.Advance(0.3f);
+    EXPECT_EQ(list->curIndex, target);
+    EXPECT_NEAR(list->children[static_cast<size_t>(target)]->localPosition().x, 0, 0.5f);
+    EXPECT_EQ(DontDestory::Instance()->nextSceneName, room);
+    EXPECT_EQ(SelectRoomMag::Instance()->NowSceneT, room);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, RoomListNeighbourTest,
+                         ::testing::Values(std::pair{960.0f + 480, 1}, std::pair{960.0f - 480, -1}));
+
+TEST_F(RoomListTest, RecommendationCardOpensItsPromotionAndEntersNothing) {
+    int tuijian = -1;
+    for (size_t i = 0; i < list->children.size(); ++i)
+        if (list->children[i]->gameObject()->name() == "TuiJian") tuijian = static_cast<int>(i);
+    ASSERT_GE(tuijian, 0);
+    list->curIndex = tuijian;
+    list->UpEndPos(0, false);
+    h.Advance(0.3f);
+    h.Tap({960, kCardBandY});
+    h.Advance(0.3f);
+    const std::string promo = "promo" + std::to_string(list->tuijianIndex);
+    EXPECT_TRUE(h.log().Contains("推荐" + promo + "点击次数"));
+    EXPECT_EQ(DontDestory::Instance()->nextSceneName, SceneNameType::None) << "no room is entered";
+    EXPECT_TRUE(list->gameObject()->activeSelf());
 }
 
 TEST_F(RoomListTest, GameListSpinsOnOpeningAndClosesWithItsButton) {

@@ -13,6 +13,7 @@
 #include "game/shell/DontDestory.h"
 #include "game/shell/DoorType.h"
 #include "game/shell/Loading.h"
+#include "game/shell/MyCollButton.h"
 
 namespace {
 
@@ -177,4 +178,62 @@ TEST_F(SceneSwitchTest, HouseViewDoorEntersItsRoom) {
     EXPECT_EQ(DontDestory::Instance()->nextSceneName, SceneNameType::Keting);
     h.Advance(4);
     EXPECT_TRUE(On(SceneNameType::Keting));
+}
+
+TEST_F(SceneSwitchTest, HouseViewScrollsOnlyUnderPressesOnTheHouse) {
+    eng::Transform* houseCam = h.Find("MyGlobal/SelectRoom/HouseView/HouseCam")->transform();
+    const float rest = houseCam->position().y;
+    h.Drag({960, 560}, {960, 300}, 0.3f);  // on the carousel
+    h.Advance(0.5f);
+    EXPECT_FLOAT_EQ(houseCam->position().y, rest) << "a carousel swipe leaves the house where it is";
+    h.Drag({510, 150}, {510, 60}, 0.25f);  // on the house, below the carousel
+    h.Advance(0.5f);
+    EXPECT_GT(houseCam->position().y, rest + 0.8f);
+}
+
+TEST_F(SceneSwitchTest, HouseDoorOpensOnlyWithoutSlidingAndOutlinesUnderThePointer) {
+    eng::GameObject* door = h.Find("MyGlobal/SelectRoom/HouseView/Door_Keting");
+    eng::GameObject* outline = door->transform()->Find("Miaobian")->gameObject();
+    const eng::Vector3 s = h.Find("MyGlobal/SelectRoom/HouseView/HouseCam")
+                               ->GetComponent<eng::Camera>()
+                               ->WorldToScreenPoint(door->transform()->position());
+    const eng::Vector2 at{s.x, s.y - 40};  // the lower part of the door, clear of the carousel
+    h.Move(0, at);
+    h.Step();
+    EXPECT_TRUE(outline->activeSelf());
+    h.Move(0, {at.x + 400, at.y});
+    h.Step();
+    EXPECT_FALSE(outline->activeSelf());
+
+    // 100 pixels a unit: a slide of 0.35 units is no click, 0.25 is.
+    const struct {
+        float pixels;
+        SceneNameType entered;
+    } cases[] = {{35, SceneNameType::None}, {25, SceneNameType::Keting}};
+    for (const auto& c : cases) {
+        h.Press(0, at);
+        h.Step();
+        h.Move(0, {at.x + c.pixels, at.y});
+        h.Step();
+        h.Release(0);
+        h.Step();
+        EXPECT_EQ(DontDestory::Instance()->nextSceneName, c.entered) << c.pixels;
+    }
+}
+
+TEST_F(SceneSwitchTest, DoorPartlyUnderTheCarouselIgnoresPressesOverIt) {
+    auto* door = h.Find("MyGlobal/SelectRoom/HouseView/Door_Keting")->GetComponent<MyCollButton>();
+    int downs = 0, ups = 0;
+    door->OnPressDown.Add([&] { ++downs; });
+    door->OnPressUp.Add([&] { ++ups; });
+    const eng::Vector3 s = h.Find("MyGlobal/SelectRoom/HouseView/HouseCam")
+                               ->GetComponent<eng::Camera>()
+                               ->WorldToScreenPoint(door->transform()->position());
+    const eng::Vector2 overCarousel{s.x, s.y + 100};
+    ASSERT_TRUE(DontDestory::IsPointerHitUI(overCarousel));
+    h.Tap(overCarousel);
+    EXPECT_EQ(door->mouseDownPos, overCarousel) << "the press is still recorded";
+    EXPECT_EQ(downs, 0);
+    EXPECT_EQ(ups, 0);
+    EXPECT_EQ(DontDestory::Instance()->nextSceneName, SceneNameType::None);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
+#include "game/interaction/MyGlobal.h"
 #include "game/interaction/SceneProperty.h"
 #include "game/shell/CamCtrl.h"
 #include "game/shell/CamMatchWidth.h"
@@ -96,26 +98,89 @@ TEST(MyCollButtonTest, AddsABoxColliderOnlyWhenThereIsNone) {
     EXPECT_NE(bare->GetComponent<eng::BoxCollider>(), nullptr);
 }
 
-TEST(CamCtrlTest, ReleaseSpringsBackOrStays) {
-    const struct {
-        float y, target, seconds;
-    } cases[] = {{7.6f, 6.6f, 0.05f}, {0.5f, 0.97f, 0.0485f}, {3, 3, 0}};
-    for (const auto& c : cases) {
-        eng::testing::Harness h;
-        eng::Camera* cam = MakeCamera(5);
+// The house view's camera between markers at y ld and ru, with a still reference camera so that
+// the finger's world point does not move with the view. Ortho size 5: 108 pixels per unit.
+struct HouseView {
+    HouseView(float y, float ld, float ru) {
+        eng::GameObject* still = eng::GameObject::Create("ReferenceCamera");
+        still->transform()->set_position({0, 0, -10});
+        auto* ref = still->AddComponent<eng::Camera>();
+        ref->orthographicSize = 5;
+        ref->set_enabled(false);
+        MyGlobal::Instance()->referenceCamera.Reset(ref);
+        cam = MakeCamera(5);
         eng::GameObject* top = eng::GameObject::Create("ld");
-        top->transform()->set_position({0, 20, 0});
+        top->transform()->set_position({0, ld, 0});
         eng::GameObject* bottom = eng::GameObject::Create("ru");
-        bottom->transform()->set_position({0, -20, 0});
-        auto* ctrl = cam->gameObject()->AddComponent<CamCtrl>();
+        bottom->transform()->set_position({0, ru, 0});
+        ctrl = cam->gameObject()->AddComponent<CamCtrl>();
         ctrl->ldTf.Reset(top->transform());
         ctrl->ruTf.Reset(bottom->transform());
-        cam->transform()->set_position({0, c.y, -10});
-        h.Step();
-        h.Tap({960, 540});  // a still press and release
-        h.Advance(c.seconds + 0.05f);
-        EXPECT_NEAR(cam->transform()->position().y, c.target, 1e-3f) << c.y;
+        cam->transform()->set_position({0, y, -10});
     }
+    float y() const { return cam->transform()->position().y; }
+    eng::Camera* cam;
+    CamCtrl* ctrl;
+};
+
+TEST(CamCtrlTest, ReleaseSpringsBackCoastsOrStays) {
+    // The finger goes down `pixels` a frame for `frames` frames (the view rises), then lets go.
+    const struct {
+        float y, ld, ru, pixels;
+        int frames;
+        float dragged, target, seconds;
+    } cases[] = {
+        {7.6f, 20, -20, 0, 1, 7.6f, 6.6f, 0.05f},
+        {0.5f, 20, -20, 0, 1, 0.5f, 0.97f, 0.0485f},
+        {3, 20, -20, 0, 1, 3, 3, 0},               // a still last frame: no movement
+        {2.75f, 20, -20, 27, 1, 3, 5, 0.1f},       // 0.25 units in the last frame coast on eight times that
+        {3, 4.5f, -20, 27, 1, 3.25f, 4.5f, 0.0625f},  // the coast stops at the upper marker...
+        {3, 4, -20, 108, 4, 4, 4, 0},              // ...and so does the drag, while the finger goes on
+        {3, 20, 2, -108, 4, 2, 2, 0},
+    };
+    for (const auto& c : cases) {
+        eng::testing::Harness h;
+        HouseView view(c.y, c.ld, c.ru);
+        h.Step();
+        eng::Vector2 finger{960, 540};
+        h.Press(0, finger);
+        h.Step();
+        for (int i = 0; i < c.frames; ++i) {
+            finger.y -= c.pixels;
+            h.Move(0, finger);
+            h.Step();
+        }
+        EXPECT_NEAR(view.y(), c.dragged, 1e-3f) << c.y << " " << c.pixels;
+        h.Release(0);
+        h.Step();
+        if (c.seconds > 0.02f) {
+            EXPECT_LT(std::abs(view.y() - c.target), std::abs(c.dragged - c.target)) << "moving";
+        }
+        h.Advance(c.seconds + 0.02f);
+        EXPECT_NEAR(view.y(), c.target, 1e-3f) << c.y << " " << c.pixels;
+    }
+}
+
+TEST(CamCtrlTest, NewPressStopsTheCoastAndOnlyPressesOnTheViewCount) {
+    eng::testing::Harness h;
+    HouseView view(2.75f, 20, -20);
+    view.cam->rect = {0, 0, 1, 0.5f};  // the view covers the lower half of the screen
+    h.Step();
+    h.Press(0, {960, 270});
+    h.Step();
+    h.Move(0, {960, 243});
+    h.Step();
+    h.Release(0);
+    h.Step(2);
+    h.Tap({960, 270});
+    const float stopped = view.y();
+    EXPECT_GT(stopped, 3);
+    h.Advance(0.2f);
+    EXPECT_FLOAT_EQ(view.y(), stopped) << "the coast was killed by the new press";
+
+    h.Drag({960, 800}, {960, 500}, 0.2f);  // starts above the view
+    h.Advance(0.2f);
+    EXPECT_FLOAT_EQ(view.y(), stopped);
 }
 
 TEST(NotchScreenTest, ViewportsKeepClearOfTheCutOut) {

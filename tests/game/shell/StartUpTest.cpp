@@ -82,3 +82,25 @@ TEST_F(StartUpTest, MainWaitsForTheLoadingCounter) {
     ASSERT_GT(activated, 0);
     EXPECT_GE(activated - first, 101) << "one frame, then a counter that climbs one a frame to 100";
 }
+
+TEST_F(StartUpTest, CounterFollowsASlowLoadAndMainWaitsForNinetyPercent) {
+    h.Tap(kScreenCentre);
+    h.TapWorld(kStartButton);
+    auto* loading = eng::FindObjectOfType<AsyncLoading>();
+    ASSERT_NE(loading, nullptr);
+    while (!loading->operation()) h.Step();
+    // Held at half way, the counter climbs one a frame to 50 and waits there.
+    for (int i = 0; i < 200; ++i) {
+        loading->operation()->progress = 0.5f;
+        h.Step();
+    }
+    EXPECT_EQ(loading->counter(), 50);
+    EXPECT_FALSE(h.world().IsSceneLoaded("Main"));
+    int frames = 0;
+    while (!h.world().IsSceneLoaded("Main") && frames < 200) {
+        h.Step();
+        ++frames;
+    }
+    EXPECT_TRUE(h.world().IsSceneLoaded("Main"));
+    EXPECT_GE(frames, 50) << "from 50 the counter still climbs one a frame to 100";
+}

@@ -1,0 +1,18 @@
+#include "game/dolls/CharaVessel.h"
+
+#include <algorithm>
+
+#include "game/shell/DontDestory.h"
+
+void CharaVessel::Awake() {
+    Vessel::Awake();
+    // Pruned first: a dead entry may carry this part's address from an earlier object.
+    auto& list = Registered(Mytitle);
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.emplace_back(this);
+}
+
+std::vector<eng::Ref<CharaVessel>>& CharaVessel::Registered(_MyTitleEnum title) {
+    auto& list = DontDestory::AllCharaVesselDic[title];
+    std::erase_if(list, [](const eng::Ref<CharaVessel>& v) { return !v; });
+    return list;
+}

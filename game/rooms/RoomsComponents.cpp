@@ -1,0 +1,23 @@
+#include "game/rooms/RoomsComponents.h"
+
+#include "game/rooms/CakeVessel.h"
+#include "game/rooms/ChangeWeather.h"
+#include "game/rooms/Clicktoshow.h"
+#include "game/rooms/OpenLight.h"
+#include "game/rooms/OpenLightDB.h"
+#include "game/rooms/OpenLightOrder.h"
+#include "game/rooms/TellingTime.h"
+#include "game/rooms/Topple.h"
+#include "game/rooms/Zhuzhaideng.h"
+
+void RegisterRoomsComponents(eng::ComponentRegistry& r) {
+    r.Register<CakeVessel>("CakeVessel");
+    r.Register<ChangeWeather>("ChangeWeather");
+    r.Register<Clicktoshow>("Clicktoshow");
+    r.Register<OpenLight>("OpenLight");
+    r.Register<OpenLightDB>("OpenLightDB");
+    r.Register<OpenLightOrder>("OpenLightOrder");
+    r.Register<TellingTime>("TellingTime");
+    r.Register<Topple>("Topple");
+    r.Register<Zhuzhaideng>("Zhuzhaideng");
+}

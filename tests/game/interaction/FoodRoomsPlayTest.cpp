@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/data/Resources.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/framework/FindHelper.h"
+#include "game/interaction/BBQVessel.h"
+#include "game/interaction/BarbecueVessel.h"
+#include "game/interaction/Bingqilin.h"
+#include "game/interaction/Cake.h"
+#include "game/interaction/Food.h"
+#include "game/interaction/FoodTitle.h"
+#include "game/interaction/Food_Cut.h"
+#include "game/interaction/Kettle.h"
+#include "game/interaction/PileVessel_Ham.h"
+#include "game/interaction/TouShi.h"
+#include "game/interaction/Toy_CustomOriginPoint.h"
+#include "game/interaction/Trash.h"
+#include "tests/game/interaction/RoomPlay.h"
+
+namespace {
+
+constexpr float kComeBackSeconds = 5;
+constexpr float kSamePlace = 0.05f;
+
+// Watches every item of the room that comes back after use: from the moment it is eaten or
+// thrown away (its respawn starts) it must be back at its start place within 5 s, unless a
+// finger took it again, it was used up again, or another item pushed it out meanwhile.
+class ComeBackWatch {
+public:
+    void Watch(eng::Transform* room) {
+        room_ = room;
+        for (Goods* g : room->gameObject()->GetComponentsInChildren<Goods>(true)) {
+            if (!g->canRebuild) continue;
+            auto& e = state_->emplace_back(Entry{eng::Ref<Goods>(g), dynamic_cast<Food*>(g)});
+            const size_t i = state_->size() - 1;
+            auto state = state_;
+            // Listeners outlive this watch: they hold the entries themselves.
+            g->onOutVessel.Add([state, i](Vessel*) {
+                Entry& en = (*state)[i];
+                if (en.since >= 0 && eng::Time::time() > en.since) en.since = -1;
+            });
+            if (!e.food) g->OnInTrash.Add([state, i] { (*state)[i].since = eng::Time::time(); });
+        }
+    }
+
+    // Once a frame.
+    void Check() {
+        for (size_t i = 0; i < state_->size(); ++i) {
+            Entry& e = (*state_)[i];
+            Goods* g = e.item.get();
+            if (!g) continue;
+            Listen(e, i);
+            if (e.since < 0) continue;
+            if (g->FingerID != -1 || !g->canTouch || !g->gameObject()->activeInHierarchy()) {
+                e.since = -1;  // taken or used up again: a later respawn starts a new watch
+                continue;
+            }
+            if (eng::Time::time() - e.since < kComeBackSeconds) continue;
+            e.since = -1;
+            ++checked_;
+            EXPECT_TRUE(AtStart(g)) << g->gameObject()->name() << " is not back at its start place at t="
+                                    << eng::Time::time() << " (" << g->transform()->parent()->gameObject()->name()
+                                    << " " << g->transform()->localPosition().x << ","
+                                    << g->transform()->localPosition().y << ")";
+        }
+    }
+
+    int checked() const { return checked_; }
+
+private:
+    struct Entry {
+        eng::Ref<Goods> item;
+        Food* food = nullptr;  // valid while item is
+        float since = -1;      // when its respawn started; -1 when not watched
+        bool listening = false;
+    };
+
+    // A food drops its rebuild listeners each time it is reset, so it is listened to again.
+    void Listen(Entry& e, size_t i) {
+        if (!e.food || e.listening) return;
+        e.listening = true;
+        auto state = state_;
+        e.food->onFoodRebuild.Add([state, i](Food*) {
+            Entry& en = (*state)[i];
+            en.since = eng::Time::time();
+            en.listening = false;
+        });
+    }
+
+    bool AtStart(const Goods* g) const {
+        if (std::abs(g->transform()->localScale().x - g->startScale.x) > 1e-3) return false;
+        const eng::Transform* parent = g->transform()->parent();
+        const eng::Vector3 local = g->transform()->localPosition();
+        if (parent == g->startParent.get())
+            return std::abs(local.x - g->startPosL.x) < kSamePlace && std::abs(local.y - g->startPosL.y) < kSamePlace;
+        // A full start receptor leaves it on the ground line under its start place.
+        const eng::Vector3 start = g->startParent ? g->startParent->TransformPoint(g->startPosL) : g->startPosL;
+        return parent == room_ && std::abs(g->transform()->position().x - start.x) < kSamePlace;
+    }
+
+    std::shared_ptr<std::vector<Entry>> state_ = std::make_shared<std::vector<Entry>>();
+    eng::Transform* room_ = nullptr;
+    int checked_ = 0;
+};
+
+class FoodRoomPlay : public RoomPlay, public ::testing::WithParamInterface<SceneNameType> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Enter(GetParam()));
+        // Play stays in the room under test.
+        if (eng::Transform* door = room->Find("BackDoor")) door->gameObject()->SetActive(false);
+        watch.Watch(room);
+    }
+
+    void StepChecked(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !HasFatalFailure(); ++i) {
+            h.Step(1);
+            ExpectCountsAgree();
+            watch.Check();
+        }
+    }
+
+    // The room's trash can; the pool has none, so one is brought in.
+    Vessel* TrashCan() {
+        if (eng::Transform* t = FindHelper::FindChild(room, "Trash")) return t->gameObject()->GetComponent<Trash>();
+        const eng::GameObject* can = eng::Resources::Load<eng::GameObject>("Food/Props/Trash");
+        if (!can) return nullptr;
+        eng::GameObject* go = eng::Instantiate(can, room);
+        go->transform()->set_position({0, -2, -2});
+        h.Step(1);
+        return go->GetComponent<Trash>();
+    }
+
+    std::vector<Goods*> Rebuildable() const {
+        std::vector<Goods*> out;
+        for (Goods* g : room->gameObject()->GetComponentsInChildren<Goods>())
+            if (g->canRebuild && g->canTouch) out.push_back(g);
+        return out;
+    }
+
+    ComeBackWatch watch;
+};
+
+// Aimed random play in each food room: receptor counts always agree with what they hold, and
+// whatever is eaten or thrown away comes back. 45 s of game time a room keeps the four rooms
+// within what a sanitizer build can afford; the throw-away test below covers every item.
+TEST_P(FoodRoomPlay, RandomPlayKeepsCountsAndBringsEveryFoodBack) {
+    RandomPlay(
+        1000u + static_cast<unsigned>(GetParam()), 45,
+        [&] {
+            ExpectCountsAgree();
+            watch.Check();
+        },
+        true);
+    RecordProperty("comeBackChecks", watch.checked());
+}
+
+// Everything that comes back is thrown into the trash at once, then every food is used up the way
+// a mouth uses it: each is back at its start place within 5 s, and the counts hold throughout.
+TEST_P(FoodRoomPlay, EverythingThrownAwayOrEatenComesBack) {
+    Vessel* trash = TrashCan();
+    ASSERT_NE(trash, nullptr);
+    int thrown = 0;
+    for (Goods* g : Rebuildable()) {
+        if (!g->canInTrash) continue;
+        g->OutVessel(true);
+        trash->InVessel(g);
+        ++thrown;
+    }
+    ASSERT_GT(thrown, 0);
+    StepChecked(6);
+    EXPECT_EQ(watch.checked(), thrown);
+    int eaten = 0;
+    for (Goods* g : Rebuildable())
+        if (auto* food = dynamic_cast<Food*>(g)) {
+            food->RebuildAndInVessel();
+            ++eaten;
+        }
+    StepChecked(6);
+    EXPECT_EQ(watch.checked(), thrown + eaten);
+}
+
+INSTANTIATE_TEST_SUITE_P(FoodRooms, FoodRoomPlay,
+                         ::testing::Values(SceneNameType::Canting, SceneNameType::Keting, SceneNameType::Yongchi,
+                                           SceneNameType::FoodTest),
+                         [](const auto& info) { return std::string(eng::EnumName(info.param)); });
+
+class FoodTestSamples : public RoomPlay {
+protected:
+    // The scene switch writes its progress to the error log ("Instance----------->", the scene's
+    // name, "CloseLoading"); those lines report nothing wrong.
+    static bool IsTraceLine(const std::string& line) {
+        SceneNameType scene;
+        return line.ends_with("---->") || line == "CloseLoading" || eng::TryParseEnum(line, scene);
+    }
+
+    template <class T>
+    bool Has(const char* name) const {
+        const eng::Transform* t = FindHelper::FindChild(room, name);
+        return t && t->gameObject()->GetComponentInChildren<T>(true);
+    }
+};
+
+TEST_F(FoodTestSamples, KeepsOneOfEachFoodClassAndLoadsThemWithoutAnErrorLine) {
+    h.log().Clear();
+    ASSERT_TRUE(Enter(SceneNameType::FoodTest));
+    h.Advance(1);
+    struct Sample {
+        const char* name;
+        bool found;
+    };
+    const Sample samples[] = {
+        {"Strawberry", Has<Food>("Strawberry")},
+        {"Orange_Cut", Has<Food_Cut>("Orange_Cut")},
+        {"Mug", Has<Cup>("Mug")},
+        {"CakeMould", Has<Cake>("CakeMould")},
+        {"Kettle", Has<Kettle>("Kettle")},
+        {"IceCreamCone", Has<Bingqilin>("IceCreamCone")},
+        {"BurgerBun", Has<PileVessel_Ham>("BurgerBun")},
+        {"Trash", Has<Trash>("Trash")},
+        {"Grill", Has<BBQVessel>("Grill")},
+        {"HotPlate", Has<BarbecueVessel>("HotPlate")},
+        {"Rattle", Has<Toys>("Rattle")},
+        {"Crown", Has<TouShi>("Crown")},
+        {"Kite", Has<Toy_CustomOriginPoint>("Kite")},
+    };
+    for (const Sample& s : samples) EXPECT_TRUE(s.found) << s.name;
+    const Food* dish = FindHelper::FindChild<Food>(room, "HotDog");
+    ASSERT_NE(dish, nullptr);
+    const FoodTitle* title = dish->GetComponent<FoodTitle>();
+    ASSERT_TRUE(title && title->foodInfo);
+    EXPECT_TRUE(title->foodInfo->IsCombination()) << "HotDog is a dish";
+
+    for (const eng::LogEntry& e : h.log().entries())
+        if (e.type == eng::LogType::Error && !IsTraceLine(e.message)) ADD_FAILURE() << e.message;
+}
+
+// The hot plate's smoke comes from the shipped effect template and lasts until the food respawns.
+TEST_F(FoodTestSamples, FoodOnTheHotPlateSmokesUntilItComesBack) {
+    ASSERT_TRUE(Enter(SceneNameType::FoodTest));
+    auto* plate = FindHelper::FindChild<BarbecueVessel>(room, "HotPlate");
+    auto* food = FindHelper::FindChild<Food>(room, "Strawberry");
+    ASSERT_TRUE(plate && food);
+    food->OutVessel(true);
+    plate->InVessel(food);
+    eng::GameObject* smoke = nullptr;
+    for (eng::Transform* c : food->transform()->children())
+        if (c->gameObject()->name().find("HotSmoke") != std::string::npos) smoke = c->gameObject();
+    ASSERT_NE(smoke, nullptr);
+    h.Step(30);
+    ASSERT_NE(smoke->GetComponent<eng::ParticleSystem>(), nullptr);
+    EXPECT_GT(smoke->GetComponent<eng::ParticleSystem>()->particleCount(), 0);
+    food->RebuildAndInVessel();
+    EXPECT_FALSE(smoke->activeSelf()) << "the smoke goes back to the pool as the food respawns";
+}
+
+}  // namespace
