@@ -27,6 +27,7 @@ RenderSettings RenderSettingsFor(const EngineConfig& c) {
     s.headless = !c.window;
     s.width = c.width;
     s.height = c.height;
+    s.drawFrames = c.drawFrames;
     return s;
 }
 

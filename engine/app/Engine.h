@@ -19,6 +19,8 @@ struct EngineConfig {
     bool window = false;
     // Headless only: draw real pixels off-screen (screenshots) instead of through the null backend.
     bool offscreenPixels = false;
+    // False: frames are simulated but not drawn.
+    bool drawFrames = true;
     // SDL audio (a device or SDL's dummy driver); otherwise the null backend on the game clock.
     bool sdlAudio = false;
     int width = 1920, height = 1080;

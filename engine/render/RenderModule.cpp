@@ -389,7 +389,7 @@ void RenderModule::Render() {
     SyncDeviceScreen();
     const float dt = Time::deltaTime();
     for (size_t i = 0; i < particles_.size(); ++i) particles_[i]->Simulate(dt);
-    if (!ok_) return;
+    if (!ok_ || !settings_.drawFrames) return;
     DrawFrame();
     backend_->Present();
 }

@@ -30,6 +30,8 @@ struct RenderSettings {
     int width = 1920;
     int height = 1080;
     std::string windowTitle = "Playhouse";
+    // False: frames are simulated but not drawn (long headless runs whose checks need no pixels).
+    bool drawFrames = true;
 };
 
 // Draws every enabled camera by depth, then the overlay drawables, into the window or the

@@ -29,6 +29,7 @@ Harness::Harness(HarnessOptions options) {
     EngineConfig config;
     config.assetsDir = options.assetsDir;
     config.offscreenPixels = options.offscreenPixels;
+    config.drawFrames = options.drawFrames;
     config.width = options.width;
     config.height = options.height;
     config.seed = options.seed;

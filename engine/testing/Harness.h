@@ -19,11 +19,20 @@ struct HarnessOptions {
     unsigned seed = 1;
     // Draw real pixels through the off-screen SDL backend (for screenshots); null backend otherwise.
     bool offscreenPixels = false;
+    // False: frames are simulated but not drawn, for long random-play runs that check game state only.
+    bool drawFrames = true;
     std::filesystem::path assetsDir = PLAYHOUSE_ASSETS_DIR;
     // Empty: a fresh temporary folder, removed with the harness.
     std::filesystem::path dataDir;
     // Print log lines as well as capturing them.
     bool printLog = false;
+
+    // The defaults with drawing off.
+    static HarnessOptions Undrawn() {
+        HarnessOptions o;
+        o.drawFrames = false;
+        return o;
+    }
 };
 
 // The engine run headless for a test: null backends (unless pixels are asked for), a fixed 1/60 s

@@ -35,22 +35,22 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(Enter(GetParam()));
-        // Play stays in the room under test.
-        if (eng::Transform* door = room->Find("BackDoor")) door->gameObject()->SetActive(false);
+        ShutDoors();
         tray = BanShi::Instance();
         row = tray->fitScroll();
         ASSERT_TRUE(row);
         left = room->Find("Left")->position().x;
         right = room->Find("Right")->position().x;
         rng.seed(7000u + static_cast<unsigned>(GetParam()));
+        FindDolls();
     }
 
-    // Both kinds of doll, plain and skeletal.
-    static std::vector<Goods*> Dolls() {
-        std::vector<Goods*> out;
+    // Both kinds of doll, plain and skeletal, as the room starts; play neither makes nor destroys one.
+    std::vector<eng::Ref<Goods>> dolls;
+
+    void FindDolls() {
         for (Goods* g : eng::FindObjectsOfType<Goods>())
-            if (dynamic_cast<IChara*>(g)) out.push_back(g);
-        return out;
+            if (dynamic_cast<IChara*>(g)) dolls.emplace_back(g);
     }
 
     // Every doll is in exactly one place, and one resting in the room rests within its bounds.
@@ -58,7 +58,9 @@ protected:
         std::set<std::string> names;
         size_t out = 0;
         const eng::Transform* carried = MyGlobal::Instance()->ondragParent.get();
-        for (Goods* doll : Dolls()) {
+        for (const eng::Ref<Goods>& ref : dolls) {
+            ASSERT_TRUE(ref && ref->gameObject()->activeInHierarchy()) << "a doll is gone at t=" << eng::Time::time();
+            Goods* doll = ref.get();
             const std::string& name = doll->gameObject()->name();
             ASSERT_TRUE(names.insert(name).second) << name << " is doubled at t=" << eng::Time::time();
             const eng::Transform* t = doll->transform();
@@ -127,8 +129,8 @@ protected:
     // A finger on a random doll of the room, carried to a random point (over the tray at times).
     void MoveOneAbout() {
         std::vector<Goods*> inRoom;
-        for (Goods* doll : Dolls())
-            if (doll->transform()->IsChildOf(room)) inRoom.push_back(doll);
+        for (const eng::Ref<Goods>& doll : dolls)
+            if (doll->transform()->IsChildOf(room)) inRoom.push_back(doll.get());
         if (inRoom.empty()) return;
         const eng::Vector2 from = h.WorldToScreen(inRoom[rng() % inRoom.size()]->transform()->position());
         const eng::Vector2 to = rng() % 3 == 0 ? eng::Vector2(960, 100) : RandomScreenPoint();
@@ -146,7 +148,8 @@ protected:
 // Minutes of play with dolls: no doll is ever lost, doubled or left outside the room, every
 // receptor counts what it holds, and nothing but the trace lines is logged as an error.
 TEST_P(DollRandomPlay, DollsStayAccountedFor) {
-    const float end = eng::Time::time() + 15;
+    // Twenty minutes over the three rooms.
+    const float end = eng::Time::time() + 400;
     std::uniform_int_distribution<int> action(0, 9);
     while (eng::Time::time() < end && !HasFatalFailure()) {
         const int a = action(rng);

@@ -113,8 +113,7 @@ class FoodRoomPlay : public RoomPlay, public ::testing::WithParamInterface<Scene
 protected:
     void SetUp() override {
         ASSERT_TRUE(Enter(GetParam()));
-        // Play stays in the room under test.
-        if (eng::Transform* door = room->Find("BackDoor")) door->gameObject()->SetActive(false);
+        ShutDoors();
         watch.Watch(room);
     }
 
@@ -148,11 +147,11 @@ protected:
 };
 
 // Aimed random play in each food room: receptor counts always agree with what they hold, and
-// whatever is eaten or thrown away comes back. 45 s of game time a room keeps the four rooms
-// within what a sanitizer build can afford; the throw-away test below covers every item.
+// whatever is eaten or thrown away comes back: five minutes of game time a room. The throw-away
+// test below covers every item.
 TEST_P(FoodRoomPlay, RandomPlayKeepsCountsAndBringsEveryFoodBack) {
     RandomPlay(
-        1000u + static_cast<unsigned>(GetParam()), 45,
+        1000u + static_cast<unsigned>(GetParam()), 300,
         [&] {
             ExpectCountsAgree();
             watch.Check();

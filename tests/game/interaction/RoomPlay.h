@@ -13,12 +13,15 @@
 #include "game/interaction/Goods.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/Vessel.h"
+#include "game/kit/DragInDoor.h"
+#include "game/shell/Back_Btn.h"
 #include "game/shell/DontDestory.h"
 
 // The shipped main scene, switched to one of its rooms, and random play on it.
+// Nothing is drawn: the checks read game state only, and drawing would take most of a long run.
 class RoomPlay : public ::testing::Test {
 protected:
-    eng::testing::Harness h;
+    eng::testing::Harness h{eng::testing::HarnessOptions::Undrawn()};
     eng::Transform* room = nullptr;
 
     // Loads the main scene and goes into the room; false (with a failure) when it is not shown.
@@ -33,12 +36,21 @@ protected:
         return room && room->gameObject()->name() == eng::EnumName(scene);
     }
 
-    // Every receptor counts exactly the items it holds.
+    // Keeps play in the room under test: the back button, the door back and the doors a doll is
+    // carried through are shut.
+    void ShutDoors() {
+        for (Back_Btn* back : eng::FindObjectsOfType<Back_Btn>()) back->gameObject()->SetActive(false);
+        if (eng::Transform* door = room->Find("BackDoor")) door->gameObject()->SetActive(false);
+        for (DragInDoor* door : room->gameObject()->GetComponentsInChildren<DragInDoor>()) door->gameObject()->SetActive(false);
+    }
+
+    // Every receptor counts exactly the items it holds: those below it that name it as theirs (a
+    // hand or a seat keeps them under a holder child of its own).
     void ExpectCountsAgree() const {
         for (Vessel* v : room->gameObject()->GetComponentsInChildren<Vessel>()) {
             int held = 0;
-            for (eng::Transform* c : v->transform()->children())
-                if (c->gameObject()->GetComponent<Goods>()) ++held;
+            for (Goods* g : v->gameObject()->GetComponentsInChildren<Goods>(true))
+                if (g->parentVessel == v) ++held;
             ASSERT_EQ(v->itemCount, held) << v->gameObject()->name() << " at t=" << eng::Time::time();
         }
     }

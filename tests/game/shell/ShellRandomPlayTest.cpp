@@ -32,7 +32,7 @@ const eng::Vector2 kHotspots[] = {{960, 260}, {960, 290}, {960, 510}, {1440, 510
 // nothing crashes, nothing but the trace lines is logged as an error, and the loading mask never
 // stays up longer than 10 s after a switch starts.
 TEST(ShellRandomPlayTest, TwentyMinutesOfRandomTouches) {
-    eng::testing::Harness h;
+    eng::testing::Harness h{eng::testing::HarnessOptions::Undrawn()};
     RegisterGameComponents();
     h.LoadScene("Start");
     std::mt19937 rng(20240607);
