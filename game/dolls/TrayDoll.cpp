@@ -1,4 +1,4 @@
-#include "game/dolls/Character_DB.h"
+#include "game/dolls/TrayDoll.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,15 +46,14 @@ FitScroll* TrayRow() {
 
 }  // namespace
 
-Character_DB::Character_DB() {
-    // The same landing places as the sprite doll.
+TrayDoll::TrayDoll() {
     using T = _MyTitleEnum;
     hitTitles = {T::ground,      T::groundVessel,      T::rock,      T::chair,      T::justCharacter,     T::door,
                  T::ground_mini, T::groundVessel_mini, T::rock_mini, T::chair_mini, T::justCharacter_mini};
     ignoreUI = true;
 }
 
-void Character_DB::Awake() {
+void TrayDoll::Awake() {
     Goods::Awake();
     // Owner-bound: the subscriptions go with the doll.
     MyEvent::Instance()->startLoadingScene.Add(this, [this] {
@@ -66,56 +65,64 @@ void Character_DB::Awake() {
     MyEvent::Instance()->LoadSceneDone.Add(this, [this](SceneNameType scene) { OnArrival(scene); });
 }
 
-void Character_DB::OnEnable() {
+void TrayDoll::OnEnable() {
     if (charaVessels.empty()) CollectVessels();
 }
 
-void Character_DB::CollectVessels() {
+void TrayDoll::CollectVessels() {
     charaVessels.clear();
     for (CharaVessel* v : gameObject()->GetComponentsInChildren<CharaVessel>()) charaVessels.emplace_back(v);
 }
 
-void Character_DB::Start() {
+void TrayDoll::Start() {
     Goods::Start();
     startScale = transform()->localScale();
+    SetUpFigure();
     CollectVessels();
     onInVessel.Add(this, [this](Vessel* v) { OnEnterVessel(v); });
     onOutVessel.Add(this, [this](Vessel* v) { OnLeaveVessel(v); });
+    ChangeFace(CharacterFace::moren);
 }
 
-bool Character_DB::OnTray() const {
+bool TrayDoll::OnTray() const {
     const eng::Transform* parent = transform()->parent();
     return parent && parent->gameObject()->name() == "ScrollRange";
 }
 
 // ---- face timers
 
-void Character_DB::ChangeFaceAMinites(CharacterFace, float duration, CallBack<> endOfChange) {
-    if (!canChangeFace) return;
+void TrayDoll::CancelTimedFace() {
     if (changeFace_Coro) StopCoroutine(changeFace_Coro);
+    changeFace_Coro = {};
+}
+
+void TrayDoll::ChangeFaceAMinites(CharacterFace face, float duration, CallBack<> endOfChange) {
+    if (!canChangeFace) return;
+    CancelTimedFace();
+    ChangeFace(face);
     if (duration < 0) duration = eng::Random::Range(2.0f, 4.0f);
     changeFace_Coro = StartCoroutine(DelayToInvoke::DelayToInvokeDo(std::move(endOfChange), duration));
 }
 
-void Character_DB::ChangeFaceAMinites(CharacterFace face, CallBack<> endOfChange) {
-    if (!canChangeFace) return;
-    eng::Debug::Log("0");
-    ChangeFaceAMinites(face, 0, std::move(endOfChange));
+void TrayDoll::ChangeFaceAMinites(CharacterFace face, CallBack<> endOfChange) {
+    const float duration = FaceLength(face);
+    eng::Debug::Log("face " + eng::EnumName(face) + " lasts " + std::to_string(duration));
+    ChangeFaceAMinites(face, duration, std::move(endOfChange));
 }
 
 // ---- receptors and children
 
-void Character_DB::SetBodyVesselCanUse(bool canUse) {
+void TrayDoll::SetBodyVesselCanUse(bool canUse) {
     for (const auto& v : charaVessels)
         if (v) v->canHitVessel = canUse;
 }
 
-void Character_DB::SetChildCanDrag(bool canDrag) {
+void TrayDoll::SetChildCanDrag(bool canDrag) {
     for (TouchItem* item : gameObject()->GetComponentsInChildren<TouchItem>(true))
         if (item != this) item->SetCanDrag(canDrag);
 }
 
-CharaVesselDic& Character_DB::ChildCharaVesselDic() {
+CharaVesselDic& TrayDoll::ChildCharaVesselDic() {
     if (!childCharaVesselDic_.empty()) return childCharaVesselDic_;
     for (eng::Transform* child : transform()->children())
         if (CharaVessel* v = child->gameObject()->GetComponent<CharaVessel>())
@@ -123,8 +130,8 @@ CharaVesselDic& Character_DB::ChildCharaVesselDic() {
     return childCharaVesselDic_;
 }
 
-// Only the parts the figure has are switched.
-void Character_DB::SetMiniPlayPartsOn(bool on) {
+// Only the parts the doll has are switched.
+void TrayDoll::SetMiniPlayPartsOn(bool on) {
     CharaVesselDic& parts = ChildCharaVesselDic();
     const auto first = [&](_MyTitleEnum title, size_t count) {
         const auto it = parts.find(title);
@@ -137,27 +144,31 @@ void Character_DB::SetMiniPlayPartsOn(bool on) {
     first(_MyTitleEnum::characters_hand, 2);
 }
 
-// Entering a mini-play zone shrinks the figure; whether it counts as in mini play is the drag's call.
-void Character_DB::OnEnterVessel(Vessel* vessel) {
+void TrayDoll::OnEnterVessel(Vessel* vessel) {
     scaleTween.Kill();
     const bool mini = vessel && vessel->GetComponent<MiniPlayVessel>();
-    if (mini) SetMiniPlayPartsOn(false);
+    if (mini) {
+        OnEnterMiniPlay();
+        SetMiniPlayPartsOn(false);
+    }
     scaleTween = eng::DOScale(transform(), mini ? startScale * kMiniScale : startScale, kScaleTime);
 }
 
-void Character_DB::OnLeaveVessel(Vessel* vessel) {
+void TrayDoll::OnLeaveVessel(Vessel* vessel) {
     if (vessel && vessel->GetComponent<MiniPlayVessel>()) SetMiniPlayPartsOn(true);
 }
 
 // ---- touch
 
-void Character_DB::MouseDown() {
+void TrayDoll::MouseDown() {
     KillTweens();
+    ResetLimbsRotate();
     eng::Transform* t = transform();
     if (!isInMiniPlay) scaleTween = eng::DOScale(t, MyConst::dragScale, kScaleTime);
     rotateTween = eng::DORotate(t, {0, 0, 0}, 0.2f);
     const bool onTray = OnTray();
     if (onTray) {
+        OnTrayTouched();
         if (BanShi* tray = Tray()) tray->CloseBanshi_Coro();
         if (eng::ScrollRect* scroll = TrayScroll()) scroll->set_enabled(true);
     } else if (canMove) {
@@ -166,10 +177,13 @@ void Character_DB::MouseDown() {
     }
     const eng::Vector3 p = t->position();
     last_V3 = {p.x, p.y};
-    if (canMove || onTray) set_ThisSortingOrder(MyConst::DragAddSorting);
+    if (canMove || onTray) {
+        set_ThisSortingOrder(MyConst::DragAddSorting);
+        ChangeFace(CharacterFace::xiao);
+    }
 }
 
-void Character_DB::OnTouchDrag() {
+void TrayDoll::OnTouchDrag() {
     if (OnTray()) {
         if (canMove)
             PullOut();
@@ -179,12 +193,13 @@ void Character_DB::OnTouchDrag() {
         }
     }
     if (!canMove) return;
-    DecInMiniPlay();
     const eng::Vector3 p = transform()->position();
+    OnCarried({p.x - last_V3.x, p.y - last_V3.y});
+    DecInMiniPlay();
     last_V3 = {p.x, p.y};
 }
 
-void Character_DB::DecInMiniPlay() {
+void TrayDoll::DecInMiniPlay() {
     isInMiniPlay = false;
     const ScenePlayItem* zone = ScenePlayItem::Instance();
     if (!zone || zone->miniPlayRange.empty()) return;
@@ -193,8 +208,7 @@ void Character_DB::DecInMiniPlay() {
     transform()->set_localScale({scale, scale, scale});
 }
 
-// The voice is the clip named after the doll; a doll with no clip of its name comes out silently.
-void Character_DB::PlayVoice() {
+void TrayDoll::PlayVoice() {
     AudioManager* audio = AudioManager::Instance();
     nameSourceItem = audio->StopSound(nameSourceItem);
     std::string voice = gameObject()->name();
@@ -202,7 +216,7 @@ void Character_DB::PlayVoice() {
     if (SoundType clip; eng::TryParseEnum(voice, clip)) nameSourceItem = audio->PlaySound(clip);
 }
 
-void Character_DB::PullOut() {
+void TrayDoll::PullOut() {
     ignoreUI = false;
     PlayVoice();
     eng::Transform* t = transform();
@@ -210,22 +224,23 @@ void Character_DB::PullOut() {
     ShowOnTray(false);
     SetChildCanDrag(true);
     KillTweens();
+    ResetLimbsRotate();
     if (FitScroll* row = TrayRow()) row->RemoveCharacter(t);
     if (eng::ScrollRect* scroll = TrayScroll()) scroll->set_enabled(false);
     MyUtil::SetZ(t, static_cast<float>(MyGlobal::Instance()->ondragZPos));
 }
 
-void Character_DB::ShowOnTray(bool on) {
+void TrayDoll::ShowOnTray(bool on) {
     if (eng::Image* image = GetComponent<eng::Image>()) image->set_enabled(on);
 }
 
-eng::ScrollRect* Character_DB::TrayScroll() {
+eng::ScrollRect* TrayDoll::TrayScroll() {
     BanShi* tray = Tray();
     eng::Transform* renWu = tray ? FindHelper::FindChild(tray->transform(), "RenWu") : nullptr;
     return renWu ? renWu->gameObject()->GetComponent<eng::ScrollRect>() : nullptr;
 }
 
-bool Character_DB::OverTray() {
+bool TrayDoll::OverTray() {
     if (!ban_Coll)
         if (BanShi* tray = Tray())
             if (eng::Transform* ban = FindHelper::FindChild(tray->transform(), "Ban"))
@@ -234,14 +249,16 @@ bool Character_DB::OverTray() {
     return ban_Coll && box && MyUtil::Intersects_IgnoreZ(box->bounds(), ban_Coll->bounds());
 }
 
-void Character_DB::MouseUp() {
+void TrayDoll::MouseUp() {
     KillTweens();
+    ResetLimbsRotate();
     if (TouchFrame::Instance()->fingerCount <= 0)
         if (eng::ScrollRect* scroll = TrayScroll()) scroll->set_enabled(true);
     const bool onTray = OnTray();
     if (canMove || onTray) {
         set_ThisSortingOrder(0);
         if (!isInMiniPlay) releaseScaleTween_ = eng::DOScale(transform(), 1.0f, kScaleTime);
+        ChangeFace(CharacterFace::moren);
     }
     if (!canMove) return;
     if (OverTray()) {
@@ -257,7 +274,7 @@ void Character_DB::MouseUp() {
     HitVessel();
 }
 
-void Character_DB::DropInGroundLine(const eng::Vector2& p) {
+void TrayDoll::DropInGroundLine(const eng::Vector2& p) {
     scaleTween.Kill();
     scaleTween = eng::DOScale(transform(), startScale, kScaleTime);
     Goods::DropInGroundLine(p);
@@ -265,7 +282,7 @@ void Character_DB::DropInGroundLine(const eng::Vector2& p) {
 
 // ---- placement
 
-void Character_DB::PutInScene(const eng::Vector3& targetPosW, Vessel* parentVessel) {
+void TrayDoll::PutInScene(const eng::Vector3& targetPosW, Vessel* parentVessel) {
     ShowOnTray(false);
     canMove = true;
     if (DragMoveCam* scroll = GetDragMoveCam()) scroll->canMove = true;
@@ -285,7 +302,7 @@ void Character_DB::PutInScene(const eng::Vector3& targetPosW, Vessel* parentVess
         HitVessel();
 }
 
-void Character_DB::PutInBanShi() {
+void TrayDoll::PutInBanShi() {
     BanShi* tray = Tray();
     FitScroll* row = tray ? tray->fitScroll() : nullptr;
     if (!row) {
@@ -306,7 +323,7 @@ void Character_DB::PutInBanShi() {
     row->AddCharacter(t);
 }
 
-void Character_DB::PlaceInRow(eng::Transform* row, const BanShi* tray) {
+void TrayDoll::PlaceInRow(eng::Transform* row, const BanShi* tray) {
     eng::RectTransform* rt = gameObject()->rectTransform();
     eng::Transform* t = transform();
     const int count = row->childCount();
@@ -336,15 +353,16 @@ void Character_DB::PlaceInRow(eng::Transform* row, const BanShi* tray) {
 
 // ---- travel
 
-// The record keeps the figure's place, order, receptor flags and body turn; there is no face or
-// limb to keep, and the renderers' masking stays as the data set it.
-void Character_DB::PutBackBan() {
+// The record keeps the doll's place, order, receptor flags and body turn; the rest of its pose is
+// the hook's.
+void TrayDoll::PutBackBan() {
     eng::Transform* t = transform();
     eng::Transform* parent = t->parent();
     eng::Debug::Log((parent ? parent->gameObject()->name() : std::string("none")) + "***" + gameObject()->name());
     if (ICharaVessel_LoadScene* holder = gameObject()->GetComponentInParent<ICharaVessel_LoadScene>(true)) holder->BackBan(this);
     canTouch = true;
     KillTweens();
+    ResetLimbsRotate();
 
     eng::GameObject* recordGo = eng::GameObject::Create("CharacterPoint", parent);
     recordGo->transform()->set_position(t->position());
@@ -363,10 +381,11 @@ void Character_DB::PutBackBan() {
         if (v) record->charaVesselCanUse.emplace_back(v, v->canHitVessel);
     SetBodyVesselCanUse(true);
     record->body_Rotate = t->localRotation();
+    KeepPose(*record);
     PutInBanShi();
 }
 
-void Character_DB::OnArrival(SceneNameType scene) {
+void TrayDoll::OnArrival(SceneNameType scene) {
     if (isThroughDoor) {
         ArriveThroughDoor(scene);
         return;
@@ -374,20 +393,20 @@ void Character_DB::OnArrival(SceneNameType scene) {
     if (CharacterPoint* record = CharacterPoints::Instance()->Find(scene, gameObject()->name())) PutBackScene(record);
 }
 
-void Character_DB::LeaveTrayRow() {
+void TrayDoll::LeaveTrayRow() {
     if (!OnTray()) return;
     transform()->SetParent(MyGlobal::Instance()->ActiveScene_Tf(), true);
     if (FitScroll* row = TrayRow()) row->RemoveCharacter(transform());
 }
 
-void Character_DB::ReadyInScene() {
+void TrayDoll::ReadyInScene() {
     ShowOnTray(false);
     canMove = true;
     if (DragMoveCam* scroll = GetDragMoveCam()) scroll->canMove = true;
     ignoreUI = false;
 }
 
-void Character_DB::PutBackScene(CharacterPoint* point) {
+void TrayDoll::PutBackScene(CharacterPoint* point) {
     point->characterName.clear();
     CharacterPoints::Instance()->Remove(MyGlobal::Instance()->ActiveScene_Enum, point);
     KillTweens();
@@ -407,12 +426,13 @@ void Character_DB::PutBackScene(CharacterPoint* point) {
         if (vessel) vessel->canHitVessel = canUse;
     point->charaVesselCanUse.clear();
     t->set_localRotation(point->body_Rotate);
+    RestorePose(*point);
     if (ICharaVessel_LoadScene* holder = point->gameObject()->GetComponentInParent<ICharaVessel_LoadScene>(true))
         holder->BackScene(this);
     eng::Destroy(point->gameObject());
 }
 
-void Character_DB::ArriveThroughDoor(SceneNameType scene) {
+void TrayDoll::ArriveThroughDoor(SceneNameType scene) {
     isThroughDoor = false;
     const SceneNameType from = DontDestory::Instance()->lastSceneName;
     CharacterThroughDoorPoint* arrival = nullptr;
@@ -432,7 +452,7 @@ void Character_DB::ArriveThroughDoor(SceneNameType scene) {
 }
 
 // The doll's waiting places in the arriving scene are given up; a bed it slept in wakes up.
-void Character_DB::VoidRecords(SceneNameType scene) {
+void TrayDoll::VoidRecords(SceneNameType scene) {
     for (const auto& record : CharacterPoints::Instance()->characterPoints[scene]) {
         if (!record || record->characterName != gameObject()->name()) continue;
         record->characterName.clear();
@@ -444,8 +464,8 @@ void Character_DB::VoidRecords(SceneNameType scene) {
     }
 }
 
-void Character_DB::Reflect(eng::FieldTable<Character_DB>& t) {
+void TrayDoll::Reflect(eng::FieldTable<TrayDoll>& t) {
     t.Inherit<Goods>();
-    t.Field("isThroughDoor", &Character_DB::isThroughDoor);
-    t.Field("canChangeFace", &Character_DB::canChangeFace);
+    t.Field("isThroughDoor", &TrayDoll::isThroughDoor);
+    t.Field("canChangeFace", &TrayDoll::canChangeFace);
 }
