@@ -1,25 +1,18 @@
 #pragma once
-#include <string>
-
-#include "engine/anim/Armature.h"
-#include "engine/core/Ref.h"
 #include "game/shell/BackScene.h"
-#include "game/shell/DoorType.h"
+#include "game/shell/SkeletalDoor.h"
 
-// A skeletal door that leads back: the first tap plays its opening animation, later taps go
-// through. An opened door stays open until the app quits.
+// A skeletal door that leads back.
 class BackDoor_DB : public BackScene {
 public:
-    std::string openDoorName;
-    std::string closeDoorName;
-    eng::Ref<eng::Armature> UAC;
-    eng::Ref<DoorType> doorType;
-    SceneNameType nowSceneName = SceneNameType::None;
+    SkeletalDoor door;
 
     void Start() override;
     void OpenDoor();
 
     static void Reflect(eng::FieldTable<BackDoor_DB>& t) {
-        t.Inherit<BackScene>().Field("openDoorName", &BackDoor_DB::openDoorName);
+        t.Inherit<BackScene>().Property<std::string>(
+            "openDoorName", [](const BackDoor_DB& d) { return d.door.openDoorName; },
+            [](BackDoor_DB& d, const std::string& v) { d.door.openDoorName = v; });
     }
 };

@@ -44,15 +44,6 @@ protected:
         h.Advance(1);
         return doll;
     }
-    template <class T>
-    T* Seat(const std::string& name, const eng::Vector3& pos) {
-        eng::GameObject* go = Child(name, pos);
-        go->SetActive(false);
-        go->AddComponent<eng::BoxCollider2D>()->set_size({2, 1});
-        T* seat = go->AddComponent<T>();
-        go->SetActive(true);
-        return seat;
-    }
     static eng::Armature* Figure(Character_DB* doll) {
         return doll->transform()->Find("Figure")->gameObject()->GetComponent<eng::Armature>();
     }

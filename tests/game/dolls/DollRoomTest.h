@@ -49,6 +49,17 @@ protected:
         return data;
     }
 
+    // A seat or bed receptor 2 x 1 wide, set up before it wakes.
+    template <class T>
+    T* Seat(const std::string& name, const eng::Vector3& pos) {
+        eng::GameObject* go = Child(name, pos);
+        go->SetActive(false);
+        go->AddComponent<eng::BoxCollider2D>()->set_size({2, 1});
+        T* seat = go->AddComponent<T>();
+        go->SetActive(true);
+        return seat;
+    }
+
     Character* Doll(const std::string& name, const eng::Vector3& pos, eng::Transform* parent = nullptr) {
         eng::GameObject* go = eng::GameObject::Create(name, parent ? parent : room->transform());
         go->SetActive(false);

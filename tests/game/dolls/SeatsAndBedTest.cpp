@@ -10,18 +10,7 @@
 
 namespace {
 
-class SeatsAndBedTest : public DollRoomTest {
-protected:
-    template <class T>
-    T* Seat(const std::string& name, const eng::Vector3& pos) {
-        eng::GameObject* go = Child(name, pos);
-        go->SetActive(false);
-        go->AddComponent<eng::BoxCollider2D>()->set_size({2, 1});
-        T* seat = go->AddComponent<T>();
-        go->SetActive(true);
-        return seat;
-    }
-};
+using SeatsAndBedTest = DollRoomTest;
 
 TEST_F(SeatsAndBedTest, SeatBendsTheLegsUnlessInADressAndStraightensThemOnRemoval) {
     Chair* chair = Seat<Chair>("Chair", {3, 0, 0});
