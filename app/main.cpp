@@ -4,7 +4,7 @@
 
 #include "engine/app/App.h"
 #include "game/GameComponents.h"
-#include "game/shell/DevStartScene.h"
+#include "game/framework/DevStartScene.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

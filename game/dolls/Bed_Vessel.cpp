@@ -4,8 +4,8 @@
 #include "game/dolls/Character.h"
 #include "game/framework/FindHelper.h"
 #include "game/interaction/HitSth.h"
-#include "game/kit/OpenCloseShelf.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/OpenCloseShelf.h"
+#include "game/interaction/MyCollButton.h"
 
 namespace {
 constexpr float kLieDownTime = 0.3f;

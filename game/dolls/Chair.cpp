@@ -1,7 +1,7 @@
 #include "game/dolls/Chair.h"
 
 #include "engine/core/GameObject.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/framework/AudioManager.h"
 #include "game/interaction/Goods.h"
 

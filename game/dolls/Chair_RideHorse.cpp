@@ -1,7 +1,7 @@
 #include "game/dolls/Chair_RideHorse.h"
 
 #include "engine/core/GameObject.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/framework/FindHelper.h"
 #include "game/interaction/Goods.h"
 

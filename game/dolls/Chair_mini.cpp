@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/dolls/Chair.h"
 #include "game/dolls/Chara_mini.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/interaction/HitSth.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/FieldTable.h"
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 
 // A doll's body: takes nothing itself; its switch is the doll's dressing slot's switch.
 class CharaBodyVessel : public CharaVessel {

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/dolls/DollPart.h"
-#include "game/dolls/ICharaVesselPar.h"
+#include "game/interaction/ICharaVesselPar.h"
 #include "game/framework/FindHelper.h"
 #include "game/framework/MyConst.h"
 #include "game/interaction/Goods.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/tween/Tween.h"
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 
 // A doll's hand ("LArm" or "RArm"): it holds one toy in the toy's own pose under its pose object
 // and raises the arm while it holds.

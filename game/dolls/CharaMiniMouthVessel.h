@@ -2,7 +2,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "game/dolls/CantEatTitle.h"
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 
 class Food;
 

@@ -2,8 +2,8 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "game/dolls/CantEatTitle.h"
-#include "game/dolls/CharaVessel.h"
-#include "game/dolls/ICharaMouseVessel.h"
+#include "game/interaction/CharaVessel.h"
+#include "game/interaction/ICharaMouseVessel.h"
 
 class FoodTitle;
 

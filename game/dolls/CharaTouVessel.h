@@ -3,7 +3,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 #include "game/interaction/TouShiType.h"
 
 // A doll's head: it wears one piece of each headwear kind at once (hat, glasses, eye mask, face

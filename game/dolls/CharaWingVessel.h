@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/FieldTable.h"
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 
 // A doll's back: it wears one pair of wings by their "Point"; new wings push the worn pair off.
 // Its hit point is the receptor itself.

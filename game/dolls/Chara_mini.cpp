@@ -1,7 +1,7 @@
 #include "game/dolls/Chara_mini.h"
 
 #include "engine/core/GameObject.h"
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 
 Chara_mini::Chara_mini() {
     using T = _MyTitleEnum;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/FieldTable.h"
-#include "game/dolls/ICharaVesselPar.h"
+#include "game/interaction/ICharaVesselPar.h"
 #include "game/dolls/IHaveMultVessel.h"
 #include "game/dolls/MiniPlayItem.h"
 #include "game/interaction/Goods.h"

@@ -11,7 +11,7 @@
 #include "game/framework/FindHelper.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/services/MyFlurry.h"
+#include "game/framework/MyFlurry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/dolls/BanShi.h"
 #include "game/dolls/FitScroll.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/framework/FindHelper.h"
 #include "game/framework/MyEvent.h"
 #include "game/interaction/Vessel.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/dolls/CharacterPoint.h"
 #include "game/framework/MonoSingleton.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // The waiting position records of every scene, in memory only.
 class CharacterPoints : public MonoSingleton<CharacterPoints> {

@@ -3,7 +3,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/MonoBehaviour.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // Where a doll carried through a door comes out, for the scenes it lists.
 class CharacterThroughDoorPoint : public eng::MonoBehaviour {

@@ -30,7 +30,7 @@
 #include "game/dolls/UndressedClothes.h"
 #include "game/dolls/WardrobeClothes.h"
 #include "game/dolls/WardrobeClothes_CharacterLike.h"
-#include "game/kit/OpenCloseShelf.h"
+#include "game/interaction/OpenCloseShelf.h"
 
 void RegisterDollsComponents(eng::ComponentRegistry& r) {
     r.Register<BanShi>("BanShi");

@@ -1,7 +1,7 @@
 #include "game/dolls/RenModel.h"
 
 #include "engine/core/GameObject.h"
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 
 CharaVesselDic& RenModel::ChildCharaVesselDic() {
     if (_childCharaVesselDic.empty())

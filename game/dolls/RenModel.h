@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
-#include "game/dolls/ICharaVesselPar.h"
+#include "game/interaction/ICharaVesselPar.h"
 
 // A figure that is no doll but can still wear and hold: it only indexes the body-part receptors
 // below it, at any depth (a doll indexes its direct children only). Its parts make no faces.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/framework/AudioManager.h"
 
 void SetClothes::UndressClothes() {

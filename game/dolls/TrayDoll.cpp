@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/dolls/BanShi.h"
 #include "game/dolls/Bed_Vessel.h"
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 #include "game/dolls/CharacterPoint.h"
 #include "game/dolls/CharacterPoints.h"
 #include "game/dolls/CharacterThroughDoorPoint.h"
@@ -28,7 +28,7 @@
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/TouchFrame.h"
 #include "game/interaction/Vessel.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 

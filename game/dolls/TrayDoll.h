@@ -8,13 +8,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/dolls/CharacterFace.h"
-#include "game/dolls/IChara.h"
-#include "game/dolls/ICharaVesselPar.h"
+#include "game/interaction/IChara.h"
+#include "game/interaction/ICharaVesselPar.h"
 #include "game/dolls/IHaveMultVessel.h"
 #include "game/framework/AudioSourceItem.h"
 #include "game/framework/CallBack.h"
 #include "game/interaction/Goods.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 class BanShi;
 class CharacterPoint;

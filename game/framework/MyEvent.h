@@ -3,7 +3,7 @@
 #include "engine/core/FieldTable.h"
 #include "game/framework/LToolsEnum.h"
 #include "game/framework/MonoSingleton.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // The event hub announcing the steps of a scene switch and quest-item changes. Listeners run
 // synchronously, in subscription order; the hub is never cleared and outlives engine-scene loads.

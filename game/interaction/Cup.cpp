@@ -1,7 +1,7 @@
 #include "game/interaction/Cup.h"
 
 #include "engine/core/GameObject.h"
-#include "game/dolls/ICharaMouseVessel.h"
+#include "game/interaction/ICharaMouseVessel.h"
 #include "game/interaction/FoodTitle.h"
 #include "game/interaction/HitSth.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/interaction/Goods.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void FoodTitle::Reflect(eng::FieldTable<FoodTitle>& t) {
     t.Field("foodType", &FoodTitle::foodType)

@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/framework/CoroutineUtils.h"
 #include "game/framework/DelayToInvoke.h"
 #include "game/framework/FindHelper.h"

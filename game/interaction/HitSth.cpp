@@ -9,12 +9,12 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/dolls/CharaHandVessel.h"
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 #include "game/dolls/Character.h"
 #include "game/dolls/DollPart.h"
-#include "game/dolls/ICharaMouseVessel.h"
-#include "game/dolls/IChara.h"
-#include "game/dolls/ICharaVesselPar.h"
+#include "game/interaction/ICharaMouseVessel.h"
+#include "game/interaction/IChara.h"
+#include "game/interaction/ICharaVesselPar.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/framework/MyConst.h"
 #include "game/framework/MyHelper.h"
@@ -22,7 +22,7 @@
 #include "game/interaction/Goods.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/Vessel.h"
-#include "game/kit/Effect.h"
+#include "game/framework/Effect.h"
 
 namespace {
 constexpr float kFallAbove = 0.5f;

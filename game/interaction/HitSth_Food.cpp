@@ -15,7 +15,7 @@
 #include "game/interaction/Food_Cut.h"
 #include "game/interaction/HitSth.h"
 #include "game/interaction/Vessel.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 constexpr float kMergeSeconds = 0.2f;

@@ -10,7 +10,7 @@
 #include "game/interaction/Cup.h"
 #include "game/interaction/HitSth_Food.h"
 #include "game/interaction/TouchItem.h"
-#include "game/services/MyFlurry.h"
+#include "game/framework/MyFlurry.h"
 
 namespace {
 constexpr float kSampleSeconds = 0.5f;

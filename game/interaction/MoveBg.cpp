@@ -5,7 +5,7 @@
 #include "game/framework/MyEvent.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/SceneProperty.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void MoveBg::Start() {
     nameType = MyGlobal::Instance()->ActiveScene_Enum;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/FieldTable.h"
 #include "engine/core/MonoBehaviour.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // A parallax layer: shifts against the camera by moveSpeed while its scene is shown.
 class MoveBg : public eng::MonoBehaviour {

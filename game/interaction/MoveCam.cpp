@@ -11,7 +11,7 @@
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/SceneProperty.h"
 #include "game/interaction/TouchFrame.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 constexpr float kSpringBackSeconds = 0.2f;

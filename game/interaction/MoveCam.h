@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/MonoSingleton.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 namespace eng {
 class Camera;

@@ -18,13 +18,13 @@
 #include "game/interaction/MoveCam.h"
 #include "game/interaction/SceneProperty.h"
 #include "game/interaction/TouchFrame.h"
-#include "game/services/AdMobBannerAds.h"
-#include "game/services/GetHighPraise.h"
-#include "game/services/MyFlurry.h"
-#include "game/shell/DevStartScene.h"
-#include "game/shell/DontDestory.h"
-#include "game/shell/RoomAnalytics.h"
-#include "game/shell/ShellFind.h"
+#include "game/interaction/AdMobBannerAds.h"
+#include "game/framework/GetHighPraise.h"
+#include "game/framework/MyFlurry.h"
+#include "game/framework/DevStartScene.h"
+#include "game/interaction/DontDestory.h"
+#include "game/framework/RoomAnalytics.h"
+#include "game/framework/ShellFind.h"
 
 namespace {
 

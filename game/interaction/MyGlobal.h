@@ -13,7 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "game/framework/CallBack.h"
 #include "game/framework/MonoSingleton.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // The per-scene state of the main engine scene: which scene object is current, every registered
 // scene object, the current scene's bounds, the open overlay, and the arrival handler that sets

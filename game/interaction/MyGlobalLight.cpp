@@ -7,7 +7,7 @@
 #include "game/framework/MyEvent.h"
 #include "game/framework/MyUtil.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 constexpr float kFadeSeconds = 0.2f;

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/MonoSingleton.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // The darkness of the scenes: one black layer over the whole view whose alpha is the current
 // darkness. Lamps and the day-and-night switch move it in steps; each scene's darkness is

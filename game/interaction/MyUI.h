@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/framework/MonoSingleton.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // Shows the side bar, the start panel and the back button as each scene asks.
 class MyUI : public MonoSingleton<MyUI> {

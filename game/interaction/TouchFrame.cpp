@@ -7,9 +7,9 @@
 #include "engine/render/Screen.h"
 #include "game/interaction/MoveCam.h"
 #include "game/interaction/SceneProperty.h"
-#include "game/services/AreaFirebase.h"
-#include "game/shell/DontDestory.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/AreaFirebase.h"
+#include "game/interaction/DontDestory.h"
+#include "game/interaction/MyCollButton.h"
 
 namespace {
 constexpr float kClickEpsilonSq = 1e-10f;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/framework/FindHelper.h"
 #include "game/interaction/Goods.h"
 

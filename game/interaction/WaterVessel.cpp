@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/CoroutineUtils.h"
 #include "game/framework/DelayToInvoke.h"

@@ -3,10 +3,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Waits.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/interaction/Goods.h"
-#include "game/shell/DontDestory.h"
-#include "game/shell/DoorType.h"
+#include "game/interaction/DontDestory.h"
+#include "game/framework/DoorType.h"
 
 namespace {
 constexpr float kParkDelay = 0.5f;

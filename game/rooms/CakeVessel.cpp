@@ -6,8 +6,8 @@
 #include "game/framework/FindHelper.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/services/MyFlurry.h"
-#include "game/shell/MyCollButton.h"
+#include "game/framework/MyFlurry.h"
+#include "game/interaction/MyCollButton.h"
 
 namespace {
 

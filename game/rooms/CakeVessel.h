@@ -5,7 +5,7 @@
 #include "engine/time/Routine.h"
 #include "game/interaction/Cake.h"
 #include "game/interaction/Vessel.h"
-#include "game/kit/OpenCloseShelf.h"
+#include "game/interaction/OpenCloseShelf.h"
 
 // The oven: a receptor inside a cupboard whose door pictures "Opened" and "Closed" (descendants
 // of the receptor's parent) are collider buttons. Shutting the door on a filled cake mould bakes

@@ -5,8 +5,8 @@
 #include "game/framework/MyEvent.h"
 #include "game/framework/MyUtil.h"
 #include "game/interaction/MyGlobalLight.h"
-#include "game/shell/DontDestory.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/DontDestory.h"
+#include "game/interaction/MyCollButton.h"
 
 void ChangeWeather::Awake() {
     MyEvent::Instance()->LoadSceneDone.Add(this, [this](SceneNameType) { InitDay(); });

@@ -6,7 +6,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // The day-and-night switch of a scene, tapped through the MyCollButton on its object: the day
 // and night pictures cross-fade, the objects of the new time of day show, the app-wide flag

@@ -4,7 +4,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 // A room prop that opens the parts-assembly play overlay when it is clicked: the overlay is made
 // from its template in front of the main camera and held in MyGlobal::Gameobj while the room's

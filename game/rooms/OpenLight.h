@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/SoundType.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 // A lamp that switches its light picture (its first child) on a tap. A lamp that starts off
 // darkens its scene one step, one that starts on lightens it one step. It carries its collider

@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/MyGlobalLight.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 namespace {
 constexpr float kFadeIn = 0.2f;

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 // A chain of lights (fairy lights) that a tap switches on or off one after another, spacing
 // seconds apart; the chain takes no tap until the last light has switched. It carries its

@@ -4,7 +4,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/time/Routine.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 // A clock that tells the current time aloud when tapped, one recorded word after another
 // ("now", the hour on a 12-hour dial, the minute, "am" or "pm"). Taps while it speaks are

@@ -3,7 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 // A hanging lamp: letting go of it switches its light (its first child) and swings it down and
 // up once; releases during the swing switch the light but start no second swing.

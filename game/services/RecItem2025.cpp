@@ -2,7 +2,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/platform/Url.h"
-#include "game/services/MyFlurry.h"
+#include "game/framework/MyFlurry.h"
 
 void RecItem2025::Reflect(eng::FieldTable<RecItem2025>& t) {
     t.Field("eventName", &RecItem2025::eventName).Field("packageName", &RecItem2025::packageName);

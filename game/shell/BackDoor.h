@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "game/shell/BackScene.h"
-#include "game/shell/DoorType.h"
-#include "game/shell/MyCollButton.h"
+#include "game/framework/DoorType.h"
+#include "game/interaction/MyCollButton.h"
 #include "game/shell/SpriteDoor.h"
 
 // A sprite door that leads back, tapped through the collider button on its object.

@@ -1,7 +1,7 @@
 #include "game/shell/BackDoor_DB.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 void BackDoor_DB::Start() {
     door.Find(*this);

@@ -1,5 +1,5 @@
 #include "game/shell/BackScene.h"
 
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void BackScene::GoBack() { DontDestory::Instance()->LoadSceneFakeAsync(backSceneName, false); }

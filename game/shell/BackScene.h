@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/FieldTable.h"
 #include "engine/core/MonoBehaviour.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // Base of everything that leads back: None goes to the top of the back stack, any other scene
 // drops the top of the stack and goes there.

@@ -7,7 +7,7 @@
 #include "game/interaction/MoveCam.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/TouchFrame.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void Back_Btn::Start() {
     backBtn.Reset(GetComponent<eng::Button>());

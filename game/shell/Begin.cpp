@@ -8,7 +8,7 @@
 #include "game/services/CPManager.h"
 #include "game/services/CPNSData.h"
 #include "game/services/LoadingCpManager.h"
-#include "game/services/MyFlurry.h"
+#include "game/framework/MyFlurry.h"
 
 void Begin::Start() { StartCoroutine(Run()); }
 

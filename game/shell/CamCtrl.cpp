@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 

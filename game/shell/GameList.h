@@ -2,7 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/shell/RoomList.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // The second carousel: a closable panel of cards that are only looked at. The ring turns as the
 // room carousel's does; a tap enters nothing, except that the card "tuijian" opens its promotion.

@@ -4,8 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
-#include "game/services/GetHighPraise.h"
-#include "game/shell/MyCollButton.h"
+#include "game/framework/GetHighPraise.h"
+#include "game/interaction/MyCollButton.h"
 
 void HighPraiseBtn::Start() {
     if (auto* button = GetComponent<eng::Button>()) {

@@ -11,9 +11,9 @@
 #include "game/framework/MyEvent.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/services/AdMobInterstitialAds.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 #include "game/shell/SceneObjectLoad.h"
-#include "game/shell/SelectRoomMag.h"
+#include "game/framework/SelectRoomMag.h"
 
 namespace {
 

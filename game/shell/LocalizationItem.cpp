@@ -1,6 +1,6 @@
 #include "game/shell/LocalizationItem.h"
 
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 std::string LocalizationItem::Get() const {
     if (const auto own = values.find(DontDestory::MyLanguage()); own != values.end()) return own->second;

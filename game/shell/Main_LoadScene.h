@@ -1,6 +1,6 @@
 #pragma once
 #include "game/interaction/TouchItem.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // A plain scene link: its touch click enters the target scene.
 class Main_LoadScene : public TouchItem {

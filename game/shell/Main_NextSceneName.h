@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTable.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // Scene data naming a scene; no behaviour reads it.
 class Main_NextSceneName : public eng::Behaviour {

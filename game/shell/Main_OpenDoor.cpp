@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/framework/MyEvent.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void Main_OpenDoor::Reflect(eng::FieldTable<Main_OpenDoor>& t) {
     t.Inherit<MyCollButton>()

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "game/framework/SoundType.h"
-#include "game/shell/DoorType.h"
-#include "game/shell/MyCollButton.h"
+#include "game/framework/DoorType.h"
+#include "game/interaction/MyCollButton.h"
 #include "game/shell/SpriteDoor.h"
 
 // A sprite door into another scene. Its set-up replaces the button's, so it needs a collider of

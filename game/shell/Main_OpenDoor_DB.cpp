@@ -1,7 +1,7 @@
 #include "game/shell/Main_OpenDoor_DB.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void Main_OpenDoor_DB::Start() {
     door.Find(*this);

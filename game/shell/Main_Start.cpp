@@ -1,8 +1,8 @@
 #include "game/shell/Main_Start.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shell/DontDestory.h"
-#include "game/shell/ShellFind.h"
+#include "game/interaction/DontDestory.h"
+#include "game/framework/ShellFind.h"
 
 namespace {
 

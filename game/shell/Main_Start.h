@@ -3,7 +3,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 // The start button of the Main_Start view: it greys while pressed and leads back.
 class Main_Start : public eng::MonoBehaviour {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 // The collider button for objects that use 2D colliders: the same settings and events; its
 // first-frame set-up adds a 2D box collider when the object has none, and it keeps its

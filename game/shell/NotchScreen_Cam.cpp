@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Screen.h"
-#include "game/services/AdMobBannerAds.h"
+#include "game/interaction/AdMobBannerAds.h"
 #include "game/shell/NotchScreen.h"
-#include "game/shell/SelectRoomMag.h"
+#include "game/framework/SelectRoomMag.h"
 
 void NotchScreen_Cam::Start() {
     cam.Reset(GetComponent<eng::Camera>());

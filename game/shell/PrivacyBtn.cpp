@@ -1,7 +1,7 @@
 #include "game/shell/PrivacyBtn.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void PrivacyBtn::Start() {
     button.Reset(GetComponent<eng::Button>());

@@ -9,12 +9,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/services/AdMobBannerAds.h"
+#include "game/interaction/AdMobBannerAds.h"
 #include "game/services/RecItem2025.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 #include "game/shell/SelectItem.h"
-#include "game/shell/SelectRoomMag.h"
+#include "game/framework/SelectRoomMag.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/data/ResourceRequest.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // Brings a scene object into MyGlobal's table: at once when it is registered already, else from
 // the packed resource "SceneObjs/<scene>" in the background. A resource that is missing, or whose

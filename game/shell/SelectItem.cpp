@@ -4,8 +4,8 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
-#include "game/shell/SelectRoomMag.h"
-#include "game/shell/ShellFind.h"
+#include "game/framework/SelectRoomMag.h"
+#include "game/framework/ShellFind.h"
 
 void SelectItem::Start() {
     CollectSprites(transform(), "SceneSpr");

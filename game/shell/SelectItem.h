@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // A room card of the home screen carousel.
 class SelectItem : public eng::MonoBehaviour {

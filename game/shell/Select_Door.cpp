@@ -1,6 +1,6 @@
 #include "game/shell/Select_Door.h"
 
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void Select_Door::Start() {
     MyCollButton::Start();

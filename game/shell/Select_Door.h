@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/shell/MyCollButton.h"
-#include "game/shell/SceneNameType.h"
+#include "game/interaction/MyCollButton.h"
+#include "game/framework/SceneNameType.h"
 
 // A door drawn on the house view: a collider button that enters its room, with an outline
 // while the pointer is over it.

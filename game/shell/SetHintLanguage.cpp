@@ -1,7 +1,7 @@
 #include "game/shell/SetHintLanguage.h"
 
 #include "engine/core/Debug.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void SetHintLanguage::Reflect(eng::FieldTable<SetHintLanguage>& t) {
     t.Field("englishs", &SetHintLanguage::englishs);

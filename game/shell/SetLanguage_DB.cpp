@@ -4,7 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Waits.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void SetLanguage_DB::Reflect(eng::FieldTable<SetLanguage_DB>& t) {
     t.Field("slotName", &SetLanguage_DB::slotName);

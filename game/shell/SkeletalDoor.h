@@ -5,7 +5,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/shell/DoorType.h"
+#include "game/framework/DoorType.h"
 
 // What a skeletal door keeps, whatever it leads to: its armature, the door data and the scene it
 // stands in. The first tap plays the opening animation, later taps go through; an opened door stays

@@ -2,8 +2,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/framework/SoundType.h"
-#include "game/shell/DoorType.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/DoorType.h"
+#include "game/framework/SceneNameType.h"
 
 // The picture swap both sprite doors share: the first tap opens a closed door, the next goes
 // through; every arrival in the door's scene shows it closed again.

@@ -6,9 +6,9 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/interaction/SceneProperty.h"
-#include "game/services/AdMobBannerAds.h"
+#include "game/interaction/AdMobBannerAds.h"
 #include "game/services/AdMobInterstitialAds.h"
-#include "game/services/MyFlurry.h"
+#include "game/framework/MyFlurry.h"
 #include "game/shell/ZentaroAnim.h"
 
 namespace {

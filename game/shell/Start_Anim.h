@@ -6,7 +6,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 // The start screen, on the start scene's camera: it plays the brand video, starts the ads
 // services, then shows its objects with the home music and arms the start button.

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Waits.h"
 #include "engine/ui/Button.h"
-#include "game/shell/ShellFind.h"
+#include "game/framework/ShellFind.h"
 
 ZentaroAnim* ZentaroAnim::Instance() {
     if (ZentaroAnim* known = instance_.get()) return known;

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 #include "game/shell/LocalizationConfig.h"
-#include "game/shell/SelectRoomMag.h"
+#include "game/framework/SelectRoomMag.h"
 
 namespace Lindory_Annex::View {
 

@@ -15,7 +15,7 @@
 #include "game/framework/MyConst.h"
 #include "game/framework/MyEvent.h"
 #include "game/framework/SoundType.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 #include "tests/game/dolls/DollRoomTest.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/dolls/BanShi.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/dolls/FitScroll.h"
 #include "tests/game/interaction/RoomPlay.h"
 

@@ -11,14 +11,14 @@
 #include "game/dolls/RenModel.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/MyUtil.h"
-#include "game/framework/SceneMusicGlobal.h"
-#include "game/framework/Stage_DragPlaySound.h"
+#include "game/interaction/SceneMusicGlobal.h"
+#include "game/dolls/Stage_DragPlaySound.h"
 #include "game/interaction/CharaWing.h"
 #include "game/interaction/Cup.h"
 #include "game/interaction/Food.h"
 #include "game/interaction/FoodTitle.h"
 #include "game/interaction/Toys.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 #include "tests/game/dolls/DollRoomTest.h"
 
 namespace {

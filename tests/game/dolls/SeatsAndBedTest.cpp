@@ -4,8 +4,8 @@
 #include "game/dolls/Bed_Vessel.h"
 #include "game/dolls/Chair.h"
 #include "game/dolls/Chair_RideHorse.h"
-#include "game/kit/OpenCloseShelf.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/OpenCloseShelf.h"
+#include "game/interaction/MyCollButton.h"
 #include "tests/game/dolls/DollRoomTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/dolls/CharacterPoints.h"
 #include "game/dolls/CharacterThroughDoorPoint.h"
 #include "game/framework/MyEvent.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 #include "tests/game/dolls/DollRoomTest.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/framework/LToolStatesEnum.h"
 #include "game/framework/LToolsEnum.h"
 #include "game/framework/MyEvent.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // Outside the unnamed namespace, so its object is named plainly.
 class Counted : public MonoSingleton<Counted> {

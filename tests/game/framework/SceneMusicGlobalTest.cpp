@@ -7,10 +7,10 @@
 #include "engine/testing/Harness.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/MyEvent.h"
-#include "game/framework/SceneMusicGlobal.h"
-#include "game/framework/Stage_DragPlaySound.h"
+#include "game/interaction/SceneMusicGlobal.h"
+#include "game/dolls/Stage_DragPlaySound.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 

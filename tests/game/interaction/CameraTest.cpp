@@ -6,7 +6,7 @@
 #include "game/framework/MyEvent.h"
 #include "game/interaction/FitLeftRightPoint.h"
 #include "game/interaction/MoveBg.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 using CameraTest = InteractionTest;
 

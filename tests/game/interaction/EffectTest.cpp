@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
-#include "game/kit/Effect.h"
+#include "game/framework/Effect.h"
 
 // An effect disposes of itself delayTime after it was enabled; switched off early, only a pending
 // destruction still happens, and its run-time listeners are dropped.

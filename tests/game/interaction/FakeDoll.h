@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
-#include "game/dolls/CharaVessel.h"
-#include "game/dolls/ICharaVesselPar.h"
+#include "game/interaction/CharaVessel.h"
+#include "game/interaction/ICharaVesselPar.h"
 
 // A doll stand-in: an owner of body parts that accept or refuse and log what they took.
 class FakePart : public CharaVessel {

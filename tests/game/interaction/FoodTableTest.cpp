@@ -12,7 +12,7 @@
 #include "game/interaction/FoodCompose.h"
 #include "game/interaction/FoodTitle.h"
 #include "game/interaction/Food_Cut.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/render/SortingGroup.h"
-#include "game/dolls/IChara.h"
+#include "game/interaction/IChara.h"
 #include "game/interaction/Cake.h"
 #include "game/interaction/Food_HeadEffect.h"
 #include "game/interaction/Vessel.h"

@@ -5,7 +5,7 @@
 #include "game/framework/MyEvent.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/MyGlobalLight.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 

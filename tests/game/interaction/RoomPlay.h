@@ -15,7 +15,7 @@
 #include "game/interaction/Vessel.h"
 #include "game/kit/DragInDoor.h"
 #include "game/shell/Back_Btn.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 // The shipped main scene, switched to one of its rooms, and random play on it.
 // Nothing is drawn: the checks read game state only, and drawing would take most of a long run.

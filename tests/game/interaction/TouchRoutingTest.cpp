@@ -8,8 +8,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "game/services/AreaFirebase.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/AreaFirebase.h"
+#include "game/interaction/MyCollButton.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/dolls/FitScroll.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/kit/DragInDoor.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "game/rooms/TellingTime.h"
 #include "game/rooms/Topple.h"
 #include "game/rooms/Zhuzhaideng.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 #include "tests/game/interaction/FoodFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/services/AdMobInterstitialAds.h"
-#include "game/services/GetHighPraise.h"
-#include "game/services/MyFlurry.h"
+#include "game/framework/GetHighPraise.h"
+#include "game/framework/MyFlurry.h"
 
 TEST(GetHighPraiseTest, PolicyOverLaunchAndRoomCounters) {
     struct Case {

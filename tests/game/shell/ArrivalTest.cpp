@@ -11,8 +11,8 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/services/AdMobBannerAds.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/AdMobBannerAds.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "game/interaction/MyGlobal.h"
 #include "game/shell/GameList.h"
 #include "game/shell/RoomList.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 #include "game/shell/SelectItem.h"
-#include "game/shell/SelectRoomMag.h"
+#include "game/framework/SelectRoomMag.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "game/GameComponents.h"
 #include "game/framework/MyEvent.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/DontDestory.h"
-#include "game/shell/DoorType.h"
+#include "game/interaction/DontDestory.h"
+#include "game/framework/DoorType.h"
 #include "game/shell/Loading.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/GameComponents.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/DontDestory.h"
-#include "game/shell/DoorType.h"
+#include "game/interaction/DontDestory.h"
+#include "game/framework/DoorType.h"
 #include "game/shell/Main_YiLong.h"
 #include "game/shell/Start_lny.h"
 

@@ -6,7 +6,7 @@
 #include "game/GameComponents.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "game/shell/CamCtrl.h"
 #include "game/shell/CamMatchWidth.h"
 #include "game/shell/CameraUtil.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 #include "game/shell/NotchScreen.h"
 #include "game/shell/NotchScreen_Cam.h"
-#include "game/shell/SelectRoomMag.h"
+#include "game/framework/SelectRoomMag.h"
 #include "game/shell/ShowSpecial.h"
 #include "game/shell/TextSpacing.h"
 

@@ -12,7 +12,7 @@
 #include "game/framework/MonoSingleton.h"
 #include "game/interaction/FoodEnum.h"
 #include "game/interaction/_MyTitleEnum.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 class CharaVessel;
 class FoodTitle;

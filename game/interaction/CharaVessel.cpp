@@ -1,8 +1,8 @@
-#include "game/dolls/CharaVessel.h"
+#include "game/interaction/CharaVessel.h"
 
 #include <algorithm>
 
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void CharaVessel::Awake() {
     Vessel::Awake();

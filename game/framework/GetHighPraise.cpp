@@ -1,4 +1,4 @@
-#include "game/services/GetHighPraise.h"
+#include "game/framework/GetHighPraise.h"
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Url.h"

@@ -1,4 +1,4 @@
-#include "game/shell/SelectRoomMag.h"
+#include "game/framework/SelectRoomMag.h"
 
 #include <algorithm>
 

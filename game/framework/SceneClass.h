@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // A room card's registration: its room and its pictures. The list is the card's own, shared, so
 // pictures the card collects later show here too.

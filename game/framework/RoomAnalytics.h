@@ -1,5 +1,5 @@
 #pragma once
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // The analytics of the seven house rooms: enter, exit and time spent in each.
 class RoomAnalytics {

@@ -1,4 +1,4 @@
-#include "game/shell/DevStartScene.h"
+#include "game/framework/DevStartScene.h"
 
 bool DevStartScene::Set(std::string_view name) {
     SceneNameType scene{};

@@ -5,9 +5,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/FieldTable.h"
 #include "game/framework/MonoSingleton.h"
-#include "game/shell/RoomLanguage.h"
-#include "game/shell/SceneClass.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/RoomLanguage.h"
+#include "game/framework/SceneClass.h"
+#include "game/framework/SceneNameType.h"
 
 // The home screen's persistent room registry, and two notices: the loading screen closed, and
 // the banner's height in pixels (0 when it hides).

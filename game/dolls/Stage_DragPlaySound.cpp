@@ -1,10 +1,10 @@
-#include "game/framework/Stage_DragPlaySound.h"
+#include "game/dolls/Stage_DragPlaySound.h"
 
 #include "engine/core/Debug.h"
 #include "game/dolls/CharaHandVessel.h"
 #include "game/dolls/DollPart.h"
 #include "game/framework/MyEvent.h"
-#include "game/framework/SceneMusicGlobal.h"
+#include "game/interaction/SceneMusicGlobal.h"
 #include "game/interaction/Goods.h"
 #include "game/interaction/MyGlobal.h"
 

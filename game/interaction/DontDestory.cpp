@@ -1,4 +1,4 @@
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "game/framework/SoundType.h"
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // A scene's music stack: props such as an instrument in a doll's hand push their music while they
 // play and take it out when they stop; the scene's own music (defSoundBg) comes back when the

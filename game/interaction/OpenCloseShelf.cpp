@@ -1,8 +1,8 @@
-#include "game/kit/OpenCloseShelf.h"
+#include "game/interaction/OpenCloseShelf.h"
 
 #include "game/framework/AudioManager.h"
 #include "game/framework/FindHelper.h"
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 void OpenCloseShelf::Start() {
     if (eng::Transform* t = FindHelper::FindChild(transform(), "Opened")) opened_Obj.Reset(t->gameObject());

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/shell/SceneNameType.h"
+#include "game/framework/SceneNameType.h"
 
 // The development option that takes a run straight to one scene: the main engine scene starts
 // at once, and its first arrival is followed by an ordinary switch into the scene.

@@ -1,7 +1,7 @@
-#include "game/services/AreaFirebase.h"
+#include "game/interaction/AreaFirebase.h"
 
 #include "engine/core/FieldTable.h"
-#include "game/services/MyFlurry.h"
+#include "game/framework/MyFlurry.h"
 
 void AreaFirebase::Reflect(eng::FieldTable<AreaFirebase>& t) { t.Field("str", &AreaFirebase::str); }
 

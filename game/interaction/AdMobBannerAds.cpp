@@ -1,8 +1,8 @@
-#include "game/services/AdMobBannerAds.h"
+#include "game/interaction/AdMobBannerAds.h"
 
 #include "engine/core/EngineScene.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/SelectRoomMag.h"
+#include "game/framework/SelectRoomMag.h"
 
 void AdMobBannerAds::Init() { eng::World::Current().DontDestroyOnLoad(gameObject()); }
 

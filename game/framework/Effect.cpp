@@ -1,4 +1,4 @@
-#include "game/kit/Effect.h"
+#include "game/framework/Effect.h"
 
 #include "engine/core/GameObject.h"
 #include "game/framework/CoroutineUtils.h"

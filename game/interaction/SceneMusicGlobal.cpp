@@ -1,4 +1,4 @@
-#include "game/framework/SceneMusicGlobal.h"
+#include "game/interaction/SceneMusicGlobal.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/MyEvent.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void SceneMusicGlobal::Reflect(eng::FieldTable<SceneMusicGlobal>& t) {
     t.Field("defSoundBg", &SceneMusicGlobal::defSoundBg);

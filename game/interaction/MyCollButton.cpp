@@ -1,4 +1,4 @@
-#include "game/shell/MyCollButton.h"
+#include "game/interaction/MyCollButton.h"
 
 #include <glm/geometric.hpp>
 
@@ -9,7 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "game/interaction/SceneProperty.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 void MyCollButton::Reflect(eng::FieldTable<MyCollButton>& t) {
     t.Field("canClick", &MyCollButton::canClick)

@@ -1,4 +1,4 @@
-#include "game/shell/ShellFind.h"
+#include "game/framework/ShellFind.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/MyFlurry.h"
+#include "game/framework/MyFlurry.h"
 
 #include <map>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
-#include "game/shell/RoomAnalytics.h"
+#include "game/framework/RoomAnalytics.h"
 
 #include <string>
 
-#include "game/services/MyFlurry.h"
+#include "game/framework/MyFlurry.h"
 
 namespace {
 
