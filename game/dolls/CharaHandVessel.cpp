@@ -202,3 +202,25 @@ void CharaHandVessel::SetEmpty() {
     held->hitSth()->LastTfReInVessel(
         held, {held->transform()->position().x + SideSign(), doll ? doll->position().y : transform()->position().y});
 }
+
+// The doll's own hand of that side decides; a hand on no doll (a figure) is never passed over.
+bool CharaHandVessel::DollArmMayHold() const {
+    if (!IsArm()) return true;
+    const Character* doll = DollPart::DollOf(this);
+    if (!doll) return true;
+    const CharaHandVessel* side = (HandName() == "LArm" ? doll->lArm_Hand : doll->rArm_Hand).get();
+    return !side || side->canHold;
+}
+
+bool CharaHandVessel::HoverToHold(bool covered) {
+    if (!covered) {
+        SinkArm();
+        return false;
+    }
+    // A doll's arm that may not hold is passed over, so a doll behind may still reach.
+    if (!DollArmMayHold()) return false;
+    RaiseArm();
+    return true;
+}
+
+void CharaHandVessel::TakeOnArm(Goods* item, const eng::Vector3& from) { NearerArm(from)->PutInVessel(item); }

@@ -41,6 +41,9 @@ public:
     void RaiseArm();
     // A lifted arm that holds nothing sinks back to rest in 0.2 s (an item hovered away from it).
     void SinkArm();
+    // Lifts when covered and this arm may hold, sinks when not covered.
+    bool HoverToHold(bool covered) override;
+    void TakeOnArm(Goods* item, const eng::Vector3& from) override;
 
     void Start() override;
 
@@ -52,6 +55,7 @@ public:
 private:
     float SideSign() const { return HandName() == "LArm" ? -1.0f : 1.0f; }
     float ArmAngle() const;
+    bool DollArmMayHold() const;
     void TakePose(Goods* item, float inHandScale);
     void PushAside(Goods* pushed);
     Goods* OldestHeld(const Goods* except) const;

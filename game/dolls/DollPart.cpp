@@ -5,13 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "game/dolls/Character.h"
 #include "game/framework/MyUtil.h"
+#include "game/interaction/CharaVessel.h"
 
 Character* DollPart::DollOf(const eng::Component* part) { return part->gameObject()->GetComponentInParent<Character>(true); }
 
-bool DollPart::PointInItem(Goods* item, const eng::Vector3& point) {
-    const eng::BoxCollider* box = item->this_Coll();
-    return box && MyUtil::Contains_IgnoreZ(box->bounds(), point);
-}
+bool DollPart::PointInItem(Goods* item, const eng::Vector3& point) { return CharaVessel::PointInItem(item, point); }
 
 float DollPart::DistanceToItem(Goods* item, const eng::Vector3& point) {
     const eng::BoxCollider* box = item->this_Coll();

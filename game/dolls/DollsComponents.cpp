@@ -27,10 +27,10 @@
 #include "game/dolls/RenModel.h"
 #include "game/dolls/ScenePlayItem.h"
 #include "game/dolls/SetClothes.h"
+#include "game/dolls/Stage_DragPlaySound.h"
 #include "game/dolls/UndressedClothes.h"
 #include "game/dolls/WardrobeClothes.h"
 #include "game/dolls/WardrobeClothes_CharacterLike.h"
-#include "game/interaction/OpenCloseShelf.h"
 
 void RegisterDollsComponents(eng::ComponentRegistry& r) {
     r.Register<BanShi>("BanShi");
@@ -63,6 +63,5 @@ void RegisterDollsComponents(eng::ComponentRegistry& r) {
     r.Register<UndressedClothes>("UndressedClothes");
     r.Register<WardrobeClothes>("WardrobeClothes");
     r.Register<WardrobeClothes_CharacterLike>("WardrobeClothes_CharacterLike");
-    // The cupboard belongs to the kit; the bed is its first user.
-    r.Register<OpenCloseShelf>("OpenCloseShelf");
+    r.Register<Stage_DragPlaySound>("Stage_DragPlaySound");
 }

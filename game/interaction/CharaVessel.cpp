@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/physics/BoxCollider.h"
+#include "game/framework/MyUtil.h"
 #include "game/interaction/DontDestory.h"
+#include "game/interaction/Goods.h"
 
 void CharaVessel::Awake() {
     Vessel::Awake();
@@ -15,4 +18,9 @@ std::vector<eng::Ref<CharaVessel>>& CharaVessel::Registered(_MyTitleEnum title) 
     auto& list = DontDestory::AllCharaVesselDic[title];
     std::erase_if(list, [](const eng::Ref<CharaVessel>& v) { return !v; });
     return list;
+}
+
+bool CharaVessel::PointInItem(Goods* item, const eng::Vector3& point) {
+    const eng::BoxCollider* box = item->this_Coll();
+    return box && MyUtil::Contains_IgnoreZ(box->bounds(), point);
 }

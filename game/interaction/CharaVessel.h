@@ -19,6 +19,14 @@ public:
     // The point tested against carried items.
     virtual eng::Transform* HitPointTf() { return transform(); }
     virtual void PutInVessel(Goods*) {}
+    // A carried item hovers over this part (covered) or not. A part that holds (a hand) lifts to
+    // take it and answers true, or sinks when the item is away; other parts let the hover pass.
+    virtual bool HoverToHold(bool /*covered*/) { return false; }
+    // An item dropped onto this part's arm; a hand passes it to the nearer of the doll's hands.
+    virtual void TakeOnArm(Goods* /*item*/, const eng::Vector3& /*from*/) {}
+
+    // The point's x and y lie inside the item's touch box.
+    static bool PointInItem(Goods* item, const eng::Vector3& point);
 
     void Awake() override;
 

@@ -8,10 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/dolls/CharaHandVessel.h"
 #include "game/interaction/CharaVessel.h"
-#include "game/dolls/Character.h"
-#include "game/dolls/DollPart.h"
 #include "game/interaction/ICharaMouseVessel.h"
 #include "game/interaction/IChara.h"
 #include "game/interaction/ICharaVesselPar.h"
@@ -47,15 +44,6 @@ std::vector<eng::Vector3> SurfacePoints(const MyTitle* receptor, int count) {
 float LineY(const eng::Vector3& a, const eng::Vector3& b, float x) {
     if (b.x == a.x) return a.y;
     return a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
-}
-
-// The doll's own hand of that side decides; a hand on no doll (a figure) is never passed over.
-bool DollArmMayHold(const CharaHandVessel* hand) {
-    if (!hand->IsArm()) return true;
-    const Character* doll = DollPart::DollOf(hand);
-    if (!doll) return true;
-    const CharaHandVessel* side = (hand->HandName() == "LArm" ? doll->lArm_Hand : doll->rArm_Hand).get();
-    return !side || side->canHold;
 }
 
 bool Lists(const std::vector<_MyTitleEnum>& titles, _MyTitleEnum title) {
@@ -123,16 +111,8 @@ void HitSth::_HitHand_OnDrag(Goods* item, eng::Ref<eng::Transform>& hand) {
     hand.Reset();
     if (!item || !Lists(item->hitCharaTitles, _MyTitleEnum::characters_hand)) return;
     for (CharaVessel* part : HoverParts(_MyTitleEnum::characters_hand)) {
-        auto* h = dynamic_cast<CharaHandVessel*>(part);
-        if (!h) continue;
-        if (!DollPart::PointInItem(item, h->HitPointTf()->position())) {
-            h->SinkArm();
-            continue;
-        }
-        // A doll's arm that may not hold is passed over, so a doll behind may still reach.
-        if (!DollArmMayHold(h)) continue;
-        h->RaiseArm();
-        hand.Reset(h->transform());
+        if (!part->HoverToHold(CharaVessel::PointInItem(item, part->HitPointTf()->position()))) continue;
+        hand.Reset(part->transform());
         return;
     }
 }
@@ -142,7 +122,7 @@ bool HitSth::_HitMouth_OnDrag(FoodTitle* food, ICharaMouseVessel*& mouth) {
     Goods* item = food ? food->FoodGoods() : nullptr;
     if (!item) return false;
     for (CharaVessel* part : HoverParts(_MyTitleEnum::character_Mouth)) {
-        if (!DollPart::PointInItem(item, part->HitPointTf()->position()) || !part->CanInVessel(item)) continue;
+        if (!CharaVessel::PointInItem(item, part->HitPointTf()->position()) || !part->CanInVessel(item)) continue;
         if (auto* m = dynamic_cast<ICharaMouseVessel*>(part)) {
             mouth = m;
             return true;
@@ -154,8 +134,8 @@ bool HitSth::_HitMouth_OnDrag(FoodTitle* food, ICharaMouseVessel*& mouth) {
 void HitSth::_HitHand(eng::Transform* arm, eng::GameObject* stuff) {
     Goods* goods = arm && stuff ? stuff->GetComponent<Goods>() : nullptr;
     if (!goods || !Lists(goods->hitCharaTitles, _MyTitleEnum::characters_hand)) return;
-    if (CharaHandVessel* hand = arm->gameObject()->GetComponent<CharaHandVessel>())
-        hand->NearerArm(stuff->transform()->position())->PutInVessel(goods);
+    if (CharaVessel* part = arm->gameObject()->GetComponent<CharaVessel>())
+        part->TakeOnArm(goods, stuff->transform()->position());
 }
 
 void HitSth::_HitVessel_OnDrag(eng::BoxCollider* coll, _MyTitleEnum title) {

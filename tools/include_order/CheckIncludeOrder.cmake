@@ -1,7 +1,10 @@
 # Checks every #include "engine/..." and "game/..." line under engine/ and game/ against the folder
 cmake_minimum_required(VERSION 3.25)
-# table in cmake/Layers.cmake. Run: cmake -DROOT=<source dir> -P CheckIncludeOrder.cmake
-include("${ROOT}/cmake/Layers.cmake")
+# table in cmake/Layers.cmake. Run: cmake -DROOT=<source dir> [-DLAYERS=<table>] -P CheckIncludeOrder.cmake
+if(NOT LAYERS)
+  set(LAYERS "${ROOT}/cmake/Layers.cmake")
+endif()
+include("${LAYERS}")
 
 set_property(GLOBAL PROPERTY include_order_faults 0)
 
@@ -65,10 +68,13 @@ function(check_folders layer)
   endforeach()
 endfunction()
 
-check_folders(engine)
-check_folders(game)
+foreach(layer engine game)
+  if(IS_DIRECTORY "${ROOT}/${layer}")
+    check_folders(${layer})
+  endif()
+endforeach()
 get_property(faults GLOBAL PROPERTY include_order_faults)
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include lines break the layer order of cmake/Layers.cmake")
+  message(FATAL_ERROR "${faults} include lines break the layer order of ${LAYERS}")
 endif()
 message(STATUS "Every include line keeps the layer order")

@@ -1,0 +1,7 @@
+#include "game/kit/KitComponents.h"
+
+#include "game/kit/DragInDoor.h"
+
+void RegisterKitComponents(eng::ComponentRegistry& r) {
+    r.Register<DragInDoor>("DragInDoor");
+}

@@ -1,0 +1,15 @@
+#include "game/services/ServicesComponents.h"
+
+#include "game/services/AdMobInterstitialAds.h"
+#include "game/services/BigMap.h"
+#include "game/services/CPManager.h"
+#include "game/services/LoadingCpManager.h"
+#include "game/services/RecItem2025.h"
+
+void RegisterServicesComponents(eng::ComponentRegistry& r) {
+    r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
+    r.Register<BigMap>("BigMap");
+    r.Register<CPManager>("CPManager");
+    r.Register<LoadingCpManager>("LoadingCpManager");
+    r.Register<RecItem2025>("RecItem2025");
+}
