@@ -1,7 +1,7 @@
 #include "engine/audio/AudioTweens.h"
 
 #include "engine/core/Ref.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {

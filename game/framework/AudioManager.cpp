@@ -4,7 +4,7 @@
 #include "engine/audio/AudioTweens.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/interaction/IChara.h"
 #include "game/framework/FindHelper.h"

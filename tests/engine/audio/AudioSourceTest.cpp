@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 namespace eng {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/render/RenderTweens.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace rendertest {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/testing/Harness.h"
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 #include "game/framework/AudioManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/tween/DOTween.h"
+#include "engine/tween/Tweens.h"
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
