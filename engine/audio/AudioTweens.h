@@ -5,7 +5,7 @@
 namespace eng {
 
 // Tweens a source's volume to `volume` over `duration` seconds; the tween dies with the source,
-// and DOTween::Kill(source) stops it.
+// and Tweens::Kill(source) stops it.
 Tween DOFade(AudioSource* source, float volume, float duration);
 
 }  // namespace eng

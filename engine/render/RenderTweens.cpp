@@ -24,13 +24,13 @@ std::function<void(const Color&)> ColorSetter(const Ref<SpriteRenderer>& r) {
 Tween DOColor(SpriteRenderer* renderer, const Color& to, float duration) {
     if (!renderer) return {};
     const Ref<SpriteRenderer> r(renderer);
-    return DOTween::ToColor(ColorGetter(r), ColorSetter(r), to, duration, TweenMask::RGBA).SetTarget(renderer);
+    return Tweens::ToColor(ColorGetter(r), ColorSetter(r), to, duration, TweenMask::RGBA).SetTarget(renderer);
 }
 
 Tween DOFade(SpriteRenderer* renderer, float alpha, float duration) {
     if (!renderer) return {};
     const Ref<SpriteRenderer> r(renderer);
-    return DOTween::ToAlpha(ColorGetter(r), ColorSetter(r), alpha, duration).SetTarget(renderer);
+    return Tweens::ToAlpha(ColorGetter(r), ColorSetter(r), alpha, duration).SetTarget(renderer);
 }
 
 }  // namespace eng

@@ -8,7 +8,7 @@ class RectTransform;
 class Transform;
 
 // Tweens of a transform. Each is bound to the transform: it keeps running while the object is
-// inactive, dies silently with it, and DOTween::Kill(transform) stops it. A null transform gives
+// inactive, dies silently with it, and Tweens::Kill(transform) stops it. A null transform gives
 // a dead handle.
 
 Tween DOMove(Transform* t, const Vector3& to, float duration);

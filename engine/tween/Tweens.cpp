@@ -19,7 +19,7 @@ std::shared_ptr<Tweener> NewColorTween(std::function<Color()> getter, std::funct
 }
 }  // namespace
 
-Tween DOTween::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
+Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
     auto t = Manager().Create(Tweener::Target::Float, nullptr);
     t->getFloat = std::move(getter);
     t->setFloat = std::move(setter);
@@ -29,23 +29,23 @@ Tween DOTween::To(std::function<float()> getter, std::function<void(float)> sett
     return Tween(t);
 }
 
-Tween DOTween::ToColor(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& endValue,
+Tween Tweens::ToColor(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& endValue,
                        float duration, uint8_t channels) {
     auto t = NewColorTween(std::move(getter), std::move(setter), duration, channels);
     t->endValue = Vector4(endValue.r, endValue.g, endValue.b, endValue.a);
     return Tween(t);
 }
 
-Tween DOTween::ToAlpha(std::function<Color()> getter, std::function<void(const Color&)> setter, float endAlpha,
+Tween Tweens::ToAlpha(std::function<Color()> getter, std::function<void(const Color&)> setter, float endAlpha,
                        float duration) {
     auto t = NewColorTween(std::move(getter), std::move(setter), duration, TweenMask::A);
     t->endValue = Vector4(0, 0, 0, endAlpha);
     return Tween(t);
 }
 
-int DOTween::Kill(const Object* target, bool complete) { return Manager().KillOwnedBy(target, complete); }
-void DOTween::KillAll(bool complete) { Manager().KillAll(complete); }
-bool DOTween::IsTweening(const Object* target) { return Manager().IsTweening(target); }
-int DOTween::TotalPlayingTweens() { return Manager().playingCount(); }
+int Tweens::Kill(const Object* target, bool complete) { return Manager().KillOwnedBy(target, complete); }
+void Tweens::KillAll(bool complete) { Manager().KillAll(complete); }
+bool Tweens::IsTweening(const Object* target) { return Manager().IsTweening(target); }
+int Tweens::TotalPlayingTweens() { return Manager().playingCount(); }
 
 }  // namespace eng

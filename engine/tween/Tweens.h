@@ -11,7 +11,7 @@ class Object;
 // Tweens of any value through a getter and a setter, and the controls over groups of tweens.
 // The render, UI and audio modules build their colour, alpha and volume tweens on these, bound
 // to their component with SetTarget so the tween dies with it.
-class DOTween {
+class Tweens {
 public:
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
     // Only the channels in `channels` are written (TweenMask::RGB, A, RGBA): an RGB tween and an

@@ -22,13 +22,13 @@ std::function<void(const Color&)> ColorSetter(const Ref<Graphic>& g) {
 Tween DOColor(Graphic* graphic, const Color& to, float duration) {
     if (!graphic) return {};
     const Ref<Graphic> g(graphic);
-    return DOTween::ToColor(ColorGetter(g), ColorSetter(g), to, duration).SetTarget(graphic);
+    return Tweens::ToColor(ColorGetter(g), ColorSetter(g), to, duration).SetTarget(graphic);
 }
 
 Tween DOFade(Graphic* graphic, float alpha, float duration) {
     if (!graphic) return {};
     const Ref<Graphic> g(graphic);
-    return DOTween::ToAlpha(ColorGetter(g), ColorSetter(g), alpha, duration).SetTarget(graphic);
+    return Tweens::ToAlpha(ColorGetter(g), ColorSetter(g), alpha, duration).SetTarget(graphic);
 }
 
 }  // namespace eng

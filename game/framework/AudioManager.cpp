@@ -114,7 +114,7 @@ void AudioManager::PlayMusic(SoundType id, bool loop) {
     requestedLoop_ = loop;
     eng::AudioSource* source = musicAudioSource.get();
     if (!source) return;
-    eng::DOTween::Kill(source);
+    eng::Tweens::Kill(source);
     auto clip = GetClip(id);
     if (!clip) eng::Debug::LogWarning(MissingClipWarning(id));
     if (clip && source->clip() == clip && source->isPlaying()) {

@@ -34,7 +34,7 @@ void Vessel_Rope::HowDoInVessel(Goods* inGoods, const eng::Vector3&) {
     inGoods->rotateTween = eng::DOLocalRotate(doll, {0, 0, kLean * side}, duration);
     inGoods->move_Tween = eng::DOLocalMove(doll, {-kSideOffset * side, y, local.z}, duration);
     if (eng::Transform* hand = FindHelper::FindChild(doll, fromLeft ? "rArm_Hand" : "lArm_Hand")) {
-        eng::DOTween::Kill(hand);
+        eng::Tweens::Kill(hand);
         eng::DOLocalRotate(hand, {0, 0, kReach * side}, duration);
     }
 }

@@ -123,7 +123,7 @@ void RoomList::TurnBy(float from, float to, float duration, std::function<void()
         self->DoMove(v - *last);
         *last = v;
     };
-    eng::DOTween::To([last] { return *last; }, setter, to, duration)
+    eng::Tweens::To([last] { return *last; }, setter, to, duration)
         .SetEase(eng::Ease::Linear)
         .SetTarget(this)
         .OnComplete([self, done] {
@@ -242,7 +242,7 @@ void RoomList::OnPointerUp(eng::PointerEventData& e) {
     const float start = speed;
     eng::Ref<RoomList> self(this);
     float dummy = 0;
-    MoveT = eng::DOTween::To([dummy] { return dummy; }, [](float) {}, start / 50, kFlickTime)
+    MoveT = eng::Tweens::To([dummy] { return dummy; }, [](float) {}, start / 50, kFlickTime)
                 .SetEase(eng::Ease::Linear)
                 .SetTarget(this)
                 .OnUpdate([self, v, start] {

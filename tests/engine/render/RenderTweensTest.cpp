@@ -23,10 +23,10 @@ TEST_F(RenderTweensTest, ATweenDiesWithItsRenderer) {
     auto* sr = Box("s", 0, 0, 0, eng::Color::White());
     eng::Tween t = eng::DOColor(sr, {0, 0, 0, 0}, 1);
     world.Step();
-    EXPECT_TRUE(eng::DOTween::IsTweening(sr));
+    EXPECT_TRUE(eng::Tweens::IsTweening(sr));
     eng::Destroy(sr->gameObject());
     for (int i = 0; i < 5; ++i) world.Step();
-    EXPECT_EQ(eng::DOTween::TotalPlayingTweens(), 0);
+    EXPECT_EQ(eng::Tweens::TotalPlayingTweens(), 0);
     EXPECT_EQ(eng::DOColor(nullptr, {0, 0, 0, 0}, 1).IsActive(), false);
 }
 

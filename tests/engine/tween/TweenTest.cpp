@@ -280,12 +280,12 @@ TEST_F(TweenTest, ATransformTweenBoundToAnotherObjectStillDiesWithItsTransform) 
 TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens) {
     auto* other = eng::GameObject::Create("other")->transform();
     Tween a = eng::DOLocalMoveX(tr, 4, 1), b = eng::DOScale(tr, 2.0f, 1), c = eng::DOLocalMoveX(other, 4, 1);
-    EXPECT_TRUE(eng::DOTween::IsTweening(tr));
-    EXPECT_EQ(eng::DOTween::Kill(tr), 2);
+    EXPECT_TRUE(eng::Tweens::IsTweening(tr));
+    EXPECT_EQ(eng::Tweens::Kill(tr), 2);
     EXPECT_FALSE(a || b);
     EXPECT_TRUE(c.IsActive());
-    EXPECT_FALSE(eng::DOTween::IsTweening(tr));
-    EXPECT_EQ(eng::DOTween::TotalPlayingTweens(), 1);
+    EXPECT_FALSE(eng::Tweens::IsTweening(tr));
+    EXPECT_EQ(eng::Tweens::TotalPlayingTweens(), 1);
 }
 
 TEST_F(TweenTest, RelativeFromSpeedBasedAndUnscaled) {
@@ -352,13 +352,13 @@ TEST_F(TweenTest, AnRgbTweenAndAnAlphaTweenShareOneColour) {
     Tint tint;
     auto get = [&tint] { return tint.color; };
     auto set = [&tint](const eng::Color& c) { tint.color = c; };
-    eng::DOTween::ToColor(get, set, {0, 0.5f, 0, 0.2f}, 1, eng::TweenMask::RGB).SetEase(Ease::Linear);
-    eng::DOTween::ToAlpha(get, set, 0, 2).SetEase(Ease::Linear);
+    eng::Tweens::ToColor(get, set, {0, 0.5f, 0, 0.2f}, 1, eng::TweenMask::RGB).SetEase(Ease::Linear);
+    eng::Tweens::ToAlpha(get, set, 0, 2).SetEase(Ease::Linear);
     Steps(2);
     EXPECT_EQ(tint.color, eng::Color(0.5f, 0.75f, 0.5f, 0.75f));
     Steps(6);
     EXPECT_EQ(tint.color, eng::Color(0, 0.5f, 0, 0));
-    eng::DOTween::ToColor(get, set, {1, 1, 1, 1}, 1).SetEase(Ease::Linear);
+    eng::Tweens::ToColor(get, set, {1, 1, 1, 1}, 1).SetEase(Ease::Linear);
     Steps(4);
     EXPECT_EQ(tint.color, eng::Color(1, 1, 1, 1));
 }
@@ -366,7 +366,7 @@ TEST_F(TweenTest, AnRgbTweenAndAnAlphaTweenShareOneColour) {
 TEST_F(TweenTest, AFloatTweenCallsItsSetterAndUpdateEveryFrameAndDiesWithItsTarget) {
     float volume = 1;
     std::vector<float> seen;
-    eng::DOTween::To([&] { return volume; }, [&](float v) { volume = v; }, 0, 1)
+    eng::Tweens::To([&] { return volume; }, [&](float v) { volume = v; }, 0, 1)
         .SetEase(Ease::Linear)
         .SetTarget(go)
         .OnUpdate([&] { seen.push_back(volume); });

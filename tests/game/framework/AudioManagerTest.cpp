@@ -210,7 +210,7 @@ TEST_F(AudioManagerMusicTest, NewMusicFadesOutSwapsAtHalfASecondAndFadesIn) {
 TEST_F(AudioManagerMusicTest, SameMemberAgainChangesNothing) {
     const float before = music()->time();
     manager->PlayMusic(SoundType::SelectRoom_Bg);
-    EXPECT_FALSE(eng::DOTween::IsTweening(music()));
+    EXPECT_FALSE(eng::Tweens::IsTweening(music()));
     h.Advance(0.2f);
     EXPECT_FLOAT_EQ(music()->volume(), 1);
     EXPECT_GT(music()->time(), before + 0.15f);
