@@ -26,7 +26,7 @@ public:
     Texture* texture() const { return texture_.get(); }
     const std::shared_ptr<Texture>& sharedTexture() const { return texture_; }
     const Rect& rect() const { return rect_; }
-    // Pivot in pixels from the rect's bottom-left corner (as Unity reports it).
+    // Pivot in pixels from the rect's bottom-left corner (what the scene data stores).
     Vector2 pivot() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
     const Vector2& normalizedPivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }

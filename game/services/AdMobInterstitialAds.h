@@ -4,7 +4,7 @@
 #include "game/framework/MonoSingleton.h"
 
 // Full-screen advertisements. The desktop has no ads SDK: no interstitial ever loads, so every
-// ShowAds asks for new ones and completes at once. The services issue replaces the inside.
+// ShowAds asks for new ones and completes at once, so the game goes on as after a closed ad.
 class AdMobInterstitialAds : public MonoSingleton<AdMobInterstitialAds> {
 public:
     // The tracking answer, stored by the start-up scene.

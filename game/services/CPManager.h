@@ -2,8 +2,8 @@
 #include "engine/core/FieldTable.h"
 #include "game/framework/MonoSingleton.h"
 
-// The promotion manager. For now it only records that the configuration download was asked for;
-// the promotion issue fills in the download from "/cpv2/config".
+// The promotion manager. It records that the configuration download from "/cpv2/config" was
+// asked for; the desktop fetches nothing, so no promotion is ever shown.
 class CPManager : public MonoSingleton<CPManager> {
 public:
     void DoInit();
