@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/internal/ShapeBuilder.h"
 #include "engine/render/InsertionSort.h"
 
 namespace eng {

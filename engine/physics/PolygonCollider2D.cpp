@@ -1,6 +1,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/internal/ShapeBuilder.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/HttpTransfer.h"
+#include "engine/platform/internal/HttpTransfer.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace eng {

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Http.h"
-#include "engine/platform/HttpTransfer.h"
+#include "engine/platform/internal/HttpTransfer.h"
 #include "engine/platform/PlatformModule.h"
 #include "LoopbackServer.h"
 #include "TempFolder.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/HttpTransfer.h"
+#include "engine/platform/internal/HttpTransfer.h"
 
 #include <arpa/inet.h>
 #include <unistd.h>
