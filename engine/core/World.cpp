@@ -436,25 +436,37 @@ EngineScene* World::ActiveSceneForNewObjects() {
     return activeScene_;
 }
 
+namespace {
+
+void Complete(AsyncOperation& op) {
+    op.progress = 1;
+    op.isDone = true;
+    op.completed.Invoke();
+}
+
+}  // namespace
+
 void World::ProcessSceneOps() {
     // Single loads replace every scene but the one for survivors.
-    std::vector<PendingLoad> loads;
-    loads.swap(loads_);
-    for (auto& load : loads) {
-        EngineScene* scene = FindOrMakeScene(load.name);
-        if (load.mode == LoadSceneMode::Single) {
-            for (const auto& s : scenes_)
-                if (s->loaded_ && s.get() != dontDestroyScene_) UnloadSceneNow(s.get());
-        } else if (scene->loaded_) {
-            UnloadSceneNow(scene);
-        }
+    const auto unloadAllButSurvivors = [this] {
+        for (const auto& s : scenes_)
+            if (s->loaded_ && s.get() != dontDestroyScene_) UnloadSceneNow(s.get());
+    };
+    // A scene loaded Single becomes the active one and restarts the level clock.
+    const auto buildAndComplete = [this](EngineScene* scene, const PendingLoad& load) {
         if (BuildScene(scene) && load.mode == LoadSceneMode::Single) {
             activeScene_ = scene;
             time_.levelLoadTime = time_.time;
         }
-        load.op->progress = 1;
-        load.op->isDone = true;
-        load.op->completed.Invoke();
+        Complete(*load.op);
+    };
+    std::vector<PendingLoad> loads;
+    loads.swap(loads_);
+    for (auto& load : loads) {
+        EngineScene* scene = FindOrMakeScene(load.name);
+        if (load.mode == LoadSceneMode::Single) unloadAllButSurvivors();
+        else if (scene->loaded_) UnloadSceneNow(scene);
+        buildAndComplete(scene, load);
     }
 
     // Asynchronous loads creep to 0.9 over a few frames, then wait to be allowed to activate.
@@ -469,25 +481,15 @@ void World::ProcessSceneOps() {
         PendingLoad done = std::move(load);
         asyncLoads_.erase(asyncLoads_.begin() + static_cast<long>(i));
         EngineScene* scene = FindOrMakeScene(done.name);
-        if (done.mode == LoadSceneMode::Single)
-            for (const auto& s : scenes_)
-                if (s->loaded_ && s.get() != dontDestroyScene_) UnloadSceneNow(s.get());
-        if (BuildScene(scene) && done.mode == LoadSceneMode::Single) {
-            activeScene_ = scene;
-            time_.levelLoadTime = time_.time;
-        }
-        done.op->progress = 1;
-        done.op->isDone = true;
-        done.op->completed.Invoke();
+        if (done.mode == LoadSceneMode::Single) unloadAllButSurvivors();
+        buildAndComplete(scene, done);
     }
 
     std::vector<PendingUnload> unloads;
     unloads.swap(unloads_);
     for (auto& u : unloads) {
         if (u.scene->loaded_) UnloadSceneNow(u.scene);
-        u.op->progress = 1;
-        u.op->isDone = true;
-        u.op->completed.Invoke();
+        Complete(*u.op);
     }
     if (!activeScene_) ActiveSceneForNewObjects();
 }

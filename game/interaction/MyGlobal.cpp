@@ -24,7 +24,7 @@
 #include "game/framework/DevStartScene.h"
 #include "game/interaction/DontDestory.h"
 #include "game/framework/RoomAnalytics.h"
-#include "game/framework/ShellFind.h"
+#include "game/framework/FindHelper.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void MyGlobal::Start() { StartCoroutine(StartRoutine()); }
 
 eng::Routine MyGlobal::StartRoutine() {
     if (eng::Camera* cam = SceneProperty::Instance()->MainCam())
-        if (eng::Transform* mask = ShellFind::Child(cam->transform(), "LoadingMask"))
+        if (eng::Transform* mask = FindHelper::FindChild(cam->transform(), "LoadingMask"))
             LoadingMask.Reset(mask->gameObject()->GetComponent<eng::BoxCollider>());
     co_await eng::NextFrame();
     auto trayReady = std::make_shared<bool>(false);

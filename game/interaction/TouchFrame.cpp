@@ -80,9 +80,7 @@ void TouchFrame::ReleaseEnded(int fingerId) {
         }
         fingerCount = std::max(0, fingerCount - 1);
         pressedTouchItems.erase(pressedTouchItems.begin() + static_cast<long>(i));
-        item->FingerID = -1;
-        item->touchOn = false;
-        item->MyOnTouchUp.Invoke();
+        LetGo(item);
         if (item->hitUI && !item->ignoreUI) continue;
         const eng::Vector2 moved = eng::Vector2(item->startTouchPos_W) - eng::Vector2(item->touchPos_W);
         if (glm::dot(moved, moved) < kClickEpsilonSq) item->MyOnTouchClick.Invoke();
@@ -142,13 +140,23 @@ void TouchFrame::MeetArea(TouchItem* area) {
 
 void TouchFrame::Claim(TouchItem* item, const eng::Touch& touch) {
     DontDestory::Instance()->PlayClickSound();
-    item->FingerID = touch.fingerId;
-    pressedTouchItems.emplace_back(item);
     ++fingerCount;
-    const eng::Vector3 world = FingerWorld(touch.position);
+    Hold(item, touch.fingerId, touch.position);
+}
+
+void TouchFrame::Hold(TouchItem* item, int fingerId, const eng::Vector2& screen) {
+    item->FingerID = fingerId;
+    pressedTouchItems.emplace_back(item);
+    const eng::Vector3 world = FingerWorld(screen);
     item->startTouchPos_W = {world.x, world.y, item->transform()->position().z};
     item->touchOn = true;
     item->MyOnTouchDown.Invoke();
+}
+
+void TouchFrame::LetGo(TouchItem* item) {
+    item->FingerID = -1;
+    item->touchOn = false;
+    item->MyOnTouchUp.Invoke();
 }
 
 bool TouchFrame::AddTouchItem_Down(TouchItem* hitTouchItem, int fingerID) {
@@ -156,14 +164,9 @@ bool TouchFrame::AddTouchItem_Down(TouchItem* hitTouchItem, int fingerID) {
     if (IsPressed(hitTouchItem)) return true;
     const eng::Touch* touch = eng::Input::FindTouch(fingerID);
     if (!touch || touch->phase == eng::TouchPhase::Ended || touch->phase == eng::TouchPhase::Canceled) return false;
-    hitTouchItem->FingerID = fingerID;
-    pressedTouchItems.emplace_back(hitTouchItem);
-    const eng::Vector3 world = FingerWorld(touch->position);
-    hitTouchItem->startTouchPos_W = {world.x, world.y, hitTouchItem->transform()->position().z};
     // A pooled or spawned item may carry a stale flag that would stop it following.
     hitTouchItem->hitUI = false;
-    hitTouchItem->touchOn = true;
-    hitTouchItem->MyOnTouchDown.Invoke();
+    Hold(hitTouchItem, fingerID, touch->position);
     return true;
 }
 
@@ -172,9 +175,7 @@ void TouchFrame::RemoveTouchItem_Up(TouchItem* hitTouchItem) {
                            [hitTouchItem](const eng::Ref<TouchItem>& r) { return r == hitTouchItem; });
     if (it == pressedTouchItems.end() || !hitTouchItem) return;
     pressedTouchItems.erase(it);
-    hitTouchItem->FingerID = -1;
-    hitTouchItem->touchOn = false;
-    hitTouchItem->MyOnTouchUp.Invoke();
+    LetGo(hitTouchItem);
 }
 
 void TouchFrame::ReleaseAll() {
@@ -185,9 +186,7 @@ void TouchFrame::ReleaseAll() {
         pressedTouchItems.erase(pressedTouchItems.begin());
         TouchItem* item = ref.get();
         if (!item || item->FingerID == -1) continue;
-        item->FingerID = -1;
-        item->touchOn = false;
-        item->MyOnTouchUp.Invoke();
+        LetGo(item);
     }
     fingerCount = 0;
 }

@@ -46,6 +46,10 @@ private:
     void MeetArea(TouchItem* area);
     void ClickButtonBehindArea(eng::BoxCollider* collider);
     void Claim(TouchItem* item, const eng::Touch& touch);
+    // The steps every claim shares: the item follows the finger from where the finger is now.
+    void Hold(TouchItem* item, int fingerId, const eng::Vector2& screen);
+    // The steps every release shares: the item follows no finger and hears its touch-up.
+    static void LetGo(TouchItem* item);
     void ReleaseAll();
     void RestoreAreas();
     TouchItem* FindPressed(int fingerId) const;

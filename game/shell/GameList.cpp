@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/MyEvent.h"
@@ -26,15 +25,6 @@ void GameList::Reflect(eng::FieldTable<GameList>& t) {
         .Field("CloseBtn", &GameList::CloseBtn)
         .Field("SpeedTime", &GameList::SpeedTime)
         .Field("itemHeight", &GameList::itemHeight);
-}
-
-void GameList::OnEnable() {
-    if (tuijianItem && !tuijianItem->children().empty()) {
-        const auto& items = tuijianItem->children();
-        tuijianIndex = eng::Random::Range(0, std::min<int>(3, static_cast<int>(items.size())));
-        for (size_t i = 0; i < items.size(); ++i) items[i]->gameObject()->SetActive(static_cast<int>(i) == tuijianIndex);
-    }
-    if (isStart) UpdateCurrent();
 }
 
 void GameList::Start() {

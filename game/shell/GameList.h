@@ -13,7 +13,6 @@ public:
     float Move = 0;
 
     GameList();
-    void OnEnable() override;
     void Start() override;
     void UpdateCurrent() override;
     void UpEndPos(float dx, bool doClickAfterMoving) override;

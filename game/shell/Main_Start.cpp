@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/interaction/DontDestory.h"
-#include "game/framework/ShellFind.h"
+#include "game/framework/FindHelper.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ const eng::Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
 
 void Main_Start::Start() {
     if (startBtn)
-        if (eng::Transform* img = ShellFind::Child(startBtn->transform(), "StartImg"))
+        if (eng::Transform* img = FindHelper::FindChild(startBtn->transform(), "StartImg"))
             startSR.Reset(img->gameObject()->GetComponent<eng::SpriteRenderer>());
     PlayStartAnim();
 }

@@ -5,7 +5,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "game/framework/SelectRoomMag.h"
-#include "game/framework/ShellFind.h"
 
 void SelectItem::Start() {
     CollectSprites(transform(), "SceneSpr");

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Waits.h"
 #include "engine/ui/Button.h"
-#include "game/framework/ShellFind.h"
+#include "game/framework/FindHelper.h"
 
 ZentaroAnim* ZentaroAnim::Instance() {
     if (ZentaroAnim* known = instance_.get()) return known;
@@ -47,7 +47,7 @@ void ZentaroAnim::Prepare() {
     videoPlayer->loopPointReached.Add(this, [this] { FinAnim(); });
     videoPlayer->SetAlpha(0);
     videoPlayer->Prepare();
-    if (eng::Transform* bg = ShellFind::Child(transform(), "bg"))
+    if (eng::Transform* bg = FindHelper::FindChild(transform(), "bg"))
         if (auto* button = bg->gameObject()->GetComponent<eng::Button>()) button->onClick.Add(this, [this] { FinAnim(); });
 }
 
