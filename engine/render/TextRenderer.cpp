@@ -8,6 +8,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/core/ColorText.h"
 #include "engine/core/Debug.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Texture2D.h"
@@ -41,37 +42,9 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
     return cp;
 }
 
-bool ParseHexColor(std::string_view hex, Color& out) {
-    if (hex.size() != 6 && hex.size() != 8) return false;
-    float c[4] = {1, 1, 1, 1};
-    for (size_t k = 0; k < hex.size() / 2; ++k) {
-        int v = 0;
-        for (size_t j = 0; j < 2; ++j) {
-            const char h = hex[k * 2 + j];
-            const int d = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
-            if (d < 0) return false;
-            v = v * 16 + d;
-        }
-        c[k] = static_cast<float>(v) / 255.0f;
-    }
-    out = {c[0], c[1], c[2], c[3]};
-    return true;
-}
-
 bool ParseColorValue(std::string_view v, Color& out) {
     if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
-    if (!v.empty() && v.front() == '#') return ParseHexColor(v.substr(1), out);
-    static const std::pair<const char*, Color> kNamed[] = {
-        {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},  {"blue", {0, 0, 1, 1}},    {"white", {1, 1, 1, 1}},
-        {"black", {0, 0, 0, 1}},     {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}},
-        {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},   {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.5f, 0, 0.5f, 1}}, {"brown", {0.65f, 0.16f, 0.16f, 1}}};
-    for (const auto& [name, c] : kNamed)
-        if (v == name) {
-            out = c;
-            return true;
-        }
-    return false;
+    return ParseHtmlColor(v, out);
 }
 
 // Splits rich text into characters with colours: colour tags set colours, <b> and <i> are

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <typeindex>
 
+#include "engine/core/ColorText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,32 +26,6 @@ void SetLocal(eng::Transform* t, float v) {
 }
 
 bool InRange(float v, float lo, float hi) { return v >= lo && v <= hi; }
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// The channels of a hex colour without "#": one or two digits each, alpha optional.
-bool ParseHex(std::string_view hex, eng::Color& out) {
-    const size_t n = hex.size();
-    if (n != 3 && n != 4 && n != 6 && n != 8) return false;
-    const size_t width = n <= 4 ? 1 : 2;
-    float channel[4] = {0, 0, 0, 1};
-    for (size_t c = 0; c < n / width; ++c) {
-        int value = 0;
-        for (size_t d = 0; d < width; ++d) {
-            const int digit = HexDigit(hex[c * width + d]);
-            if (digit < 0) return false;
-            value = value * 16 + digit;
-        }
-        channel[c] = width == 1 ? static_cast<float>(value * 17) / 255.f : static_cast<float>(value) / 255.f;
-    }
-    out = eng::Color(channel[0], channel[1], channel[2], channel[3]);
-    return true;
-}
 
 }  // namespace
 
@@ -103,8 +78,9 @@ bool MyUtil::IsNull(std::string_view text) {
 }
 
 bool MyUtil::TryParseHtmlString(std::string_view htmlColor, eng::Color& color) {
-    const std::string_view hex = htmlColor.starts_with('#') ? htmlColor.substr(1) : htmlColor;
-    return ParseHex(hex, color);
+    // Data written by hand sometimes leaves out the "#".
+    if (htmlColor.starts_with('#')) return eng::ParseHexColor(htmlColor.substr(1), color);
+    return eng::ParseHexColor(htmlColor, color) || eng::ParseNamedColor(htmlColor, color);
 }
 
 eng::Color MyUtil::TryParseHtmlString(std::string_view htmlColor) {

@@ -46,8 +46,8 @@ public:
     static bool IsNull(const char* text);
     static bool IsNull(std::string_view text);
 
-    // "#" is put in front when missing. Hex forms RGB, RGBA, RRGGBB, RRGGBBAA; a text that does not
-    // parse is logged and gives clear (0, 0, 0, 0).
+    // Hex forms RGB, RGBA, RRGGBB, RRGGBBAA with or without "#", or one of the engine's colour
+    // names (eng::ParseNamedColor); a text that does not parse is logged and gives clear (0, 0, 0, 0).
     static eng::Color TryParseHtmlString(std::string_view htmlColor);
     // The same without a log line: false (and color untouched) when the text does not parse.
     static bool TryParseHtmlString(std::string_view htmlColor, eng::Color& color);

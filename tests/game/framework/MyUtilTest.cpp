@@ -42,7 +42,10 @@ TEST(MyUtil, ColoursAndTransforms) {
         eng::Color colour;
     };
     for (const Case& c : {Case{"#FF0000", {1, 0, 0, 1}}, Case{"00ff0080", {0, 1, 0, 128 / 255.f}},
-                          Case{"#00F", {0, 0, 1, 1}}, Case{"#GG0000", eng::Color::Clear()}, Case{"", eng::Color::Clear()}}) {
+                          Case{"#00F", {0, 0, 1, 1}}, Case{"#GG0000", eng::Color::Clear()}, Case{"", eng::Color::Clear()},
+                          Case{"red", {1, 0, 0, 1}}, Case{"grey", {0.5f, 0.5f, 0.5f, 1}},
+                          Case{"yellow", {1, 0.92f, 0.016f, 1}}, Case{"#red", eng::Color::Clear()},
+                          Case{"reddish", eng::Color::Clear()}}) {
         const eng::Color got = MyUtil::TryParseHtmlString(c.html);
         EXPECT_NEAR(got.r, c.colour.r, 1e-6) << c.html;
         EXPECT_NEAR(got.g, c.colour.g, 1e-6) << c.html;
