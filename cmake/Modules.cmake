@@ -14,7 +14,11 @@ function(playhouse_module target)
   target_link_libraries(${target} PUBLIC ${M_DEPS})
 endfunction()
 
-# One GoogleTest program per test folder; every test case becomes a CTest test.
+# Long random-play runs and whole walks: labelled soak, so `ctest -LE soak` is the fast loop.
+set(PLAYHOUSE_SOAK_TESTS "*RandomPlay*:ShellWalkTest.*")
+
+# One GoogleTest program per test folder; every test case becomes a CTest test, named by its case
+# names only (a parameter's bytes would change from run to run).
 function(playhouse_test_folder target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   if(NOT sources)
@@ -27,5 +31,7 @@ function(playhouse_test_folder target dir)
     PLAYHOUSE_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
   include(GoogleTest)
   # SDL's drivers for tests (no display, no sound card) are set by ./test for the whole run.
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "-${PLAYHOUSE_SOAK_TESTS}")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "${PLAYHOUSE_SOAK_TESTS}"
+    PROPERTIES LABELS soak)
 endfunction()

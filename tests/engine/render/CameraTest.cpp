@@ -1,4 +1,5 @@
 #include "tests/engine/render/RenderFixture.h"
+#include "engine/testing/TestName.h"
 
 namespace rendertest {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"right half viewport", {0, 0, -10}, 0, {1, 1, 1}, {0.5f, 0, 0.5f, 1}, {5, 0, 0}, {400, 100, 10}},
         ConversionCase{"viewport clipped to the screen", {0, 0, -10}, 0, {1, 1, 1}, {-0.5f, 0, 1, 1}, {0, 0, 0},
                        {100, 100, 10}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return eng::testing::TestName(info.param.what); });
 
 class CameraTest : public RenderTest {};
 

@@ -1,5 +1,6 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/testing/TestName.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace rendertest {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"hierarchy last: creation, parent before child",
                   {{"p", "Default", 0, 0, -1}, {"q", "Default", 0, 0, -1}, {"p.child", "Default", 0, 0, 0}},
                   {"p", "p.child", "q"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return eng::testing::TestName(info.param.what); });
 
 class SortingGroupTest : public RenderTest {};
 
