@@ -13,7 +13,7 @@
 #include "game/dolls/FitScroll.h"
 #include "game/framework/SoundType.h"
 #include "tests/game/dolls/DollRoomTest.h"
-#include "tests/game/interaction/RoomPlay.h"
+#include "tests/game/support/RoomPlay.h"
 
 namespace {
 

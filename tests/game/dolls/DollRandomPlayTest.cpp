@@ -12,7 +12,7 @@
 #include "game/dolls/BanShi.h"
 #include "game/interaction/IChara.h"
 #include "game/dolls/FitScroll.h"
-#include "tests/game/interaction/RoomPlay.h"
+#include "tests/game/support/RoomPlay.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/dolls/Character.h"
 #include "game/dolls/FitScroll.h"
 #include "game/dolls/SetClothes.h"
-#include "tests/game/interaction/InteractionFixture.h"
+#include "tests/game/support/InteractionFixture.h"
 
 // The interaction test room with dolls laid out as the scene data lays one out: arms with hands,
 // legs, a body in outfit "xizhuang", a hit point, and a head whose armature has the five faces.

@@ -21,7 +21,7 @@
 #include "game/interaction/TouShi.h"
 #include "game/interaction/Toy_CustomOriginPoint.h"
 #include "game/interaction/Trash.h"
-#include "tests/game/interaction/RoomPlay.h"
+#include "tests/game/support/RoomPlay.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/framework/FindHelper.h"
 #include "game/interaction/MoveCam.h"
 #include "game/interaction/TouchFrame.h"
-#include "tests/game/interaction/RoomPlay.h"
+#include "tests/game/support/RoomPlay.h"
 
 namespace {
 

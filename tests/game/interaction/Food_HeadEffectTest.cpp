@@ -8,7 +8,7 @@
 #include "game/interaction/Vessel.h"
 #include "game/interaction/Vessel_PRS.h"
 #include "game/interaction/Vessel_Rope.h"
-#include "tests/game/interaction/FoodFixture.h"
+#include "tests/game/support/FoodFixture.h"
 
 namespace {
 

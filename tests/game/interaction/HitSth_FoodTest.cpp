@@ -5,7 +5,7 @@
 #include "game/interaction/Food_Cut.h"
 #include "game/interaction/HitSth_Food.h"
 #include "game/interaction/Vessel.h"
-#include "tests/game/interaction/FoodFixture.h"
+#include "tests/game/support/FoodFixture.h"
 
 namespace {
 

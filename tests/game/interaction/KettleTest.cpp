@@ -5,7 +5,7 @@
 #include "game/interaction/Bingqilin.h"
 #include "game/interaction/Cup.h"
 #include "game/interaction/Kettle.h"
-#include "tests/game/interaction/FoodFixture.h"
+#include "tests/game/support/FoodFixture.h"
 
 namespace {
 

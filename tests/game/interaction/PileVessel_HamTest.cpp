@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/interaction/Food_Cut.h"
 #include "game/interaction/PileVessel_Ham.h"
-#include "tests/game/interaction/FoodFixture.h"
+#include "tests/game/support/FoodFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/interaction/TouShi_MianMo.h"
 #include "game/interaction/TouShi_WithBackHair.h"
 #include "game/interaction/Toy_CustomOriginPoint.h"
-#include "tests/game/interaction/FoodFixture.h"
+#include "tests/game/support/FoodFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/interaction/Toy_CustomOriginPoint.h"
-#include "tests/game/interaction/InteractionFixture.h"
+#include "tests/game/support/InteractionFixture.h"
 
 namespace {
 

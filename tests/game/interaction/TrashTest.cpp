@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/interaction/BBQVessel.h"
 #include "game/interaction/Trash.h"
-#include "tests/game/interaction/FoodFixture.h"
+#include "tests/game/support/FoodFixture.h"
 
 namespace {
 

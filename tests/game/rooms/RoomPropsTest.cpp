@@ -25,7 +25,7 @@
 #include "game/rooms/Topple.h"
 #include "game/rooms/Zhuzhaideng.h"
 #include "game/interaction/DontDestory.h"
-#include "tests/game/interaction/FoodFixture.h"
+#include "tests/game/support/FoodFixture.h"
 
 namespace {
 
