@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "InteractionFixture.h"
+#include "tests/game/support/InteractionFixture.h"
 #include "game/framework/MyEvent.h"
 #include "game/interaction/FitLeftRightPoint.h"
 #include "game/interaction/MoveBg.h"

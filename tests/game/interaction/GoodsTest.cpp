@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "InteractionFixture.h"
+#include "tests/game/support/InteractionFixture.h"
 #include "engine/core/Time.h"
 #include "game/framework/MyConst.h"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "InteractionFixture.h"
+#include "tests/game/support/InteractionFixture.h"
 #include "engine/core/Time.h"
 
 using GroundLineTest = InteractionTest;

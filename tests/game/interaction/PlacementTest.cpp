@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "FakeDoll.h"
-#include "InteractionFixture.h"
+#include "tests/game/support/InteractionFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/SortingGroup.h"
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "InteractionFixture.h"
+#include "tests/game/support/InteractionFixture.h"
 #include "engine/render/SortingGroup.h"
 
 using ReceptorTest = InteractionTest;

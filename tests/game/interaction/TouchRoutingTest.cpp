@@ -1,6 +1,6 @@
 #include <string>
 
-#include "InteractionFixture.h"
+#include "tests/game/support/InteractionFixture.h"
 #include "engine/core/Event.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
