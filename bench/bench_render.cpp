@@ -18,7 +18,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderModule.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/render/internal/SdlBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"

@@ -16,7 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/render/internal/SdlBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteMask.h"

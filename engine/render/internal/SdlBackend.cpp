@@ -1,4 +1,4 @@
-#include "engine/render/SdlBackend.h"
+#include "engine/render/internal/SdlBackend.h"
 
 #include <SDL2/SDL.h>
 
