@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/dolls/Character.h"
 #include "game/dolls/DollPart.h"
 #include "game/interaction/ICharaVesselPar.h"
 #include "game/framework/FindHelper.h"
