@@ -4,6 +4,7 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "game/shell/LocalizationConfig.h"
 #include "game/shell/SelectRoomMag.h"
 #include "game/shell/ShellFind.h"
 
@@ -29,6 +30,8 @@ void SelectItem::Register() {
         Play->SetActive(true);
     }
     if (SceneName == SceneNameType::None) return;
+    // The card shows its room's title in the player's language, as the suggestion panel does.
+    if (text) text->set_text(LocalizationConfig::Instance().Get(eng::EnumName(SceneName)));
     SelectRoomMag* mag = SelectRoomMag::Instance();
     auto& pending = mag->startRandomScenes;
     if (std::find(pending.begin(), pending.end(), SceneName) == pending.end()) pending.push_back(SceneName);
