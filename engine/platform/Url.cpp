@@ -19,6 +19,8 @@ namespace {
 
 constexpr std::string_view kMarketPrefix = "market://details?id=";
 constexpr std::string_view kStorePage = "https://play.google.com/store/apps/details?id=";
+// The one query a store link may carry: the rating button opens the app's page at its reviews.
+constexpr std::string_view kAllReviews = "&showAllReviews=true";
 
 bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
@@ -64,8 +66,10 @@ bool Url::IsPackageName(std::string_view id) {
 
 std::optional<std::string> Url::ToBrowserAddress(std::string_view link, std::string& reason) {
     if (link.starts_with(kMarketPrefix)) {
-        const std::string_view id = link.substr(kMarketPrefix.size());
-        if (IsPackageName(id)) return std::string(kStorePage) + std::string(id);
+        std::string_view id = link.substr(kMarketPrefix.size());
+        const bool allReviews = id.ends_with(kAllReviews);
+        if (allReviews) id.remove_suffix(kAllReviews.size());
+        if (IsPackageName(id)) return std::string(kStorePage) + std::string(id) + (allReviews ? std::string(kAllReviews) : "");
         reason = "the store link does not name a plain package";
         return std::nullopt;
     }

@@ -6,9 +6,9 @@
 namespace eng {
 
 // Opens links in the desktop's browser. Only https:// links and store links
-// (market://details?id=<package>, shown as the store's web page) are opened; anything else is
-// refused with a log line. The browser is started with xdg-open and an argument vector, never
-// through a shell.
+// (market://details?id=<package>, optionally followed by exactly "&showAllReviews=true", shown as
+// the store's web page) are opened; anything else is refused with a log line. The browser is
+// started with xdg-open and an argument vector, never through a shell.
 class Url {
 public:
     // True when the link was handed to the browser (or recorded, when the platform records links).

@@ -13,6 +13,8 @@ public:
     static bool isEmpty(const Seq* seq) {
         return !seq || std::begin(*seq) == std::end(*seq);
     }
+    // A missing sequence counts as empty, as the name says: a caller that checks it before reading
+    // the sequence must never go on to read a missing one.
     template <class Seq>
     static bool isNullOrEmpty(const Seq* seq) {
         return !seq || std::size(*seq) == 0;

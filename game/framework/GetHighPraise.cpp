@@ -1,8 +1,8 @@
 #include "game/framework/GetHighPraise.h"
 
 #include "engine/core/Debug.h"
-#include "engine/platform/Url.h"
 #include "game/framework/SaveReadInfo.h"
+#include "game/framework/OutboundLink.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void GetHighPraise::HighPraise() {
 }
 
 void GetHighPraise::OpenHighPraise() {
-    eng::Url::Open(std::string("market://details?id=") + kOwnPackage + "&showAllReviews=true");
+    OutboundLink::Open(std::string("market://details?id=") + kOwnPackage + "&showAllReviews=true");
 }
 
 void GetHighPraise::RequestReview() { eng::Debug::Log("In-app review requested"); }

@@ -31,7 +31,11 @@ void MyFlurry::LogEvent(const std::string& eventName) {
     Record(eventName, nullptr);
 }
 
-void MyFlurry::StartTime(const std::string& name) { Started()[name] = Now(); }
+void MyFlurry::StartTime(const std::string& name) {
+    // A duration runs from its first start; a second start before the end would shorten it.
+    if (!Started().try_emplace(name, Now()).second)
+        eng::Debug::LogWarning("MyFlurry: the timed event " + name + " is already started; end it before starting it again");
+}
 
 void MyFlurry::EndTime(const std::string& name) {
     auto it = Started().find(name);

@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Url.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/framework/AudioManager.h"
@@ -12,6 +11,8 @@
 #include "game/framework/MyEvent.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/SceneProperty.h"
+#include "game/interaction/TouchFrame.h"
+#include "game/framework/OutboundLink.h"
 
 namespace {
 
@@ -24,7 +25,18 @@ void DontDestory::Init() { eng::World::Current().DontDestroyOnLoad(gameObject())
 void DontDestory::Start() { eng::Debug::SetOutputEnabled(true); }
 
 void DontDestory::LoadSceneFakeAsync(SceneNameType next, bool inOrOut) {
+    // One switch at a time: a second tap, a second finger or Back during a switch would otherwise
+    // move the back stack again and retarget the running switch to a scene it never loaded.
+    if (switching_) {
+        eng::Debug::Log("A scene switch to " + eng::EnumName(nextSceneName) + " is running; the request for " +
+                        eng::EnumName(next) + " is ignored");
+        return;
+    }
     if (!inOrOut && next == SceneNameType::None && sceneNameLayer.empty()) return;
+    switching_ = true;
+    // Whatever a finger carries lands in its own room before that room's state is recorded.
+    if (TouchFrame* router = TouchFrame::HasInstance() ? TouchFrame::Instance() : eng::FindObjectOfType<TouchFrame>())
+        router->RemoveAllTouchItems_Up();
     MyGlobal* global = MyGlobal::Instance();
     global->SetLoadingMask(true);
     // An open overlay refuses the switch: the loading screen flashes for a second, and nothing
@@ -114,16 +126,20 @@ void DontDestory::PlayClickSound() {
         AudioManager::Instance()->PlaySound(*clip, false);
 }
 
-void DontDestory::OpenMarket_Link(const std::string& link) { eng::Url::Open(link); }
+void DontDestory::OpenMarket_Link(const std::string& link) { OutboundLink::Open(link); }
 
-void DontDestory::OpenMarket_BkgName(const std::string& package) { eng::Url::Open("market://details?id=" + package); }
+void DontDestory::OpenMarket_BkgName(const std::string& package) { OutboundLink::Open("market://details?id=" + package); }
 
 void DontDestory::OpenHuaweiMarket(const std::string& appPackage) { RateToOther(appPackage, "com.huawei.appmarket"); }
 
 void DontDestory::RateToOther(const std::string& appPackage, const std::string& storePackage) {
     // The desktop has no store apps to hand the page to; the browser shows the store's page.
     eng::Debug::Log("Store page of " + appPackage + " asked for in " + storePackage);
-    eng::Url::Open("market://details?id=" + appPackage);
+    OutboundLink::Open("market://details?id=" + appPackage);
+}
+
+std::shared_ptr<eng::Sprite> DontDestory::Texture2D2Sprite(std::shared_ptr<eng::Texture2D> texture) {
+    return eng::Sprite::Create(std::move(texture));
 }
 
 float DontDestory::HalfScreenWidth_World() { return SceneProperty::Instance()->HalfScreenWidth_World(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/RoutineHandle.h"
 #include "engine/ui/RaycastResult.h"
 #include "game/framework/MonoSingleton.h"
@@ -42,6 +45,10 @@ public:
     void EnableScene(SceneNameType scene);
     void DisableAllScene();
 
+    // From an accepted request until its loading screen closes; a request meanwhile is ignored.
+    bool switching() const { return switching_; }
+    // The loading screen calls it as it closes.
+    void EndSwitch() { switching_ = false; }
     // True until GetMyData of the running switch has been raised.
     bool getMyDataPending() const { return getMyDataPending_; }
     // A switch whose scene object could not be loaded leaves the back stack as it was before.
@@ -59,6 +66,8 @@ public:
     static void OpenHuaweiMarket(const std::string& appPackage);
     static void RateToOther(const std::string& appPackage, const std::string& storePackage);
     float HalfScreenWidth_World();
+    // A sprite over the whole texture, pivot at its centre, 100 texels a world unit.
+    std::shared_ptr<eng::Sprite> Texture2D2Sprite(std::shared_ptr<eng::Texture2D> texture);
 
     static eng::SystemLanguage MyLanguage();
     // Every caller takes its English path; the device language is still read and cached.
@@ -71,4 +80,5 @@ private:
 
     std::vector<SceneNameType> stackBeforeRequest_;
     bool getMyDataPending_ = false;
+    bool switching_ = false;
 };

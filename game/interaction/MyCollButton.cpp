@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "game/interaction/MyGlobal.h"
 #include "game/interaction/SceneProperty.h"
 #include "game/interaction/DontDestory.h"
 
@@ -34,7 +35,7 @@ void MyCollButton::OnDestroy() {
 
 void MyCollButton::OnMouseDown() {
     pressAccepted_ = false;
-    if (!canClick) return;
+    if (!canClick || MyGlobal::LoadingMaskOn()) return;
     if (clickPlaySound) DontDestory::Instance()->PlayClickSound();
     const eng::Vector3 pointer = eng::Input::mousePosition();
     mouseDownPos = {pointer.x, pointer.y};
@@ -44,6 +45,7 @@ void MyCollButton::OnMouseDown() {
 }
 
 void MyCollButton::OnMouseUp() {
+    if (MyGlobal::LoadingMaskOn()) return;
     const eng::Vector3 pointer = eng::Input::mousePosition();
     if (!ignoreUI && DontDestory::IsPointerHitUI({pointer.x, pointer.y})) return;
     OnPressUp.Invoke();

@@ -15,7 +15,6 @@
 #include "game/interaction/HitSth.h"
 #include "game/interaction/MoveCam.h"
 #include "game/interaction/MyGroundLine.h"
-#include "game/interaction/MoveCam.h"
 #include "game/interaction/SceneProperty.h"
 #include "game/interaction/TouchFrame.h"
 #include "game/interaction/AdMobBannerAds.h"
@@ -115,6 +114,7 @@ eng::Transform* MyGlobal::ActiveScene_Tf() const {
 }
 
 void MyGlobal::SetLoadingMask(bool on) {
+    loadingMaskOn_ = on;
     if (LoadingMask) LoadingMask->set_enabled(on);
 }
 

@@ -38,7 +38,11 @@ public:
     std::vector<SceneNameType> unUseDayLightScenes;
 
     eng::Transform* ActiveScene_Tf() const;
+    // The loading mask is up from the start of a scene switch to its end: it swallows every new
+    // touch, of every camera's colliders and of the touch router.
     void SetLoadingMask(bool on);
+    // Asks without making a per-scene state where there is none (a bare room in a test).
+    static bool LoadingMaskOn() { return HasInstance() && Instance()->loadingMaskOn_; }
     // Calls the completion once the doll tray is under the main camera, or at once without one
     // when its template cannot be loaded.
     void LoadBanShi(const CallBack<>& completion);
@@ -71,4 +75,5 @@ private:
     eng::GameObject* EffectTemplate(const std::string& path);
 
     std::map<std::string, eng::Ref<eng::GameObject>> effects_;
+    bool loadingMaskOn_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "game/framework/AudioSourceItem.h"
 #include "game/framework/SoundType.h"
 #include "game/framework/SceneNameType.h"
 
@@ -19,6 +20,10 @@ public:
     // The scene's own music; `none` becomes "<scene>_Bg" on the first frame where there is one.
     SoundType defSoundBg = SoundType::none;
     SceneNameType nowSceneType = SceneNameType::None;
+    // How many music switches of the scene are on; the room's music comes back when none is.
+    int bgmusic = 0;
+    // The pooled players of the band parts playing in the scene now.
+    std::vector<eng::Ref<AudioSourceItem>> allYueqi;
 
     // The keeper of the scene shown now, or null when that scene has none.
     static SceneMusicGlobal* Instance();

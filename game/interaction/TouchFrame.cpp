@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/interaction/MoveCam.h"
+#include "game/interaction/MyGlobal.h"
 #include "game/interaction/SceneProperty.h"
 #include "game/interaction/AreaFirebase.h"
 #include "game/interaction/DontDestory.h"
@@ -91,6 +92,8 @@ void TouchFrame::ReleaseEnded(int fingerId) {
 void TouchFrame::TouchBegan(const eng::Touch& touch) {
     // An area lets only its own ray through to the buttons behind it, not other fingers' rays.
     raycast.Reset();
+    // The loading mask swallows every new finger, for the items and the camera alike.
+    if (MyGlobal::LoadingMaskOn()) return;
     if (touchItemCanUse && ClaimAlongRay(touch)) return;
     MoveCam::Instance()->TouchDown(touch);
 }
@@ -176,6 +179,15 @@ void TouchFrame::RemoveTouchItem_Up(TouchItem* hitTouchItem) {
     if (it == pressedTouchItems.end() || !hitTouchItem) return;
     pressedTouchItems.erase(it);
     LetGo(hitTouchItem);
+}
+
+void TouchFrame::RemoveAllTouchItems_Up() {
+    // A release may drop or hand over other items, so the list is read again after each one.
+    while (!pressedTouchItems.empty()) {
+        const eng::Ref<TouchItem> first = pressedTouchItems.front();
+        if (first) RemoveTouchItem_Up(first.get());
+        else pressedTouchItems.erase(pressedTouchItems.begin());
+    }
 }
 
 void TouchFrame::ReleaseAll() {

@@ -30,6 +30,8 @@ public:
     bool AddTouchItem_Down(TouchItem* hitTouchItem, int fingerID);
     // Takes the finger away from an item (a forced release, or the giver's half of a hand-over).
     void RemoveTouchItem_Up(TouchItem* hitTouchItem);
+    // Forced release of every held item, each dropped where it is now (a scene switch starts).
+    void RemoveAllTouchItems_Up();
 
     void Start() override;
     void Update() override;

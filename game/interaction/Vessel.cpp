@@ -166,6 +166,17 @@ void Vessel::SetVesselCanUse(bool canUse) {
     if (eng::Collider2D* coll = this_Coll()) coll->set_enabled(canUse);
 }
 
+void Vessel::OnEnable() { EndHover(); }
+
+void Vessel::OnDisable() { EndHover(); }
+
+void Vessel::EndHover() {
+    leftTime = 0;
+    if (!counting) return;
+    counting = false;
+    RemoveHitSth_Drag();
+}
+
 void Vessel::HitSth_Drag() {
     leftTime = kHoverSeconds;
     if (counting) return;

@@ -17,6 +17,10 @@ public:
 
     // Wires the masking to the child events; subclasses that override it call it first.
     void Start() override;
+    // Switching a receptor off stops its hover count-down with it, so both ends forget the hover
+    // (a lid left open would otherwise never hover again). Subclasses call these first.
+    void OnEnable() override;
+    void OnDisable() override;
     virtual void Check(eng::Transform* target, bool active);
     // Counts the item in and makes it a child; returns the item pushed out, or nullptr.
     virtual Goods* PutInSth(Goods* inGoods);
@@ -41,6 +45,7 @@ public:
 
 private:
     eng::Routine HitCountDown();
+    void EndHover();
     bool UnderSpriteMask() const;
     void SendToEndPos(Goods* goods);
 

@@ -17,7 +17,7 @@ eng::Routine Begin::Run() {
     CPManager::Instance()->DoInit();
     ATT::OnReady([](bool answer) { AdMobInterstitialAds::attyes = answer; });
     LoadingCpManager::Instance()->DoInit();
-    SaveReadInfo::Instance();
+    SaveReadInfo::Instance()->DataInfo();
     if (Anim) Anim->set_enabled(true);
     eng::World::Current().DontDestroyOnLoad(gameObject());
     if (!instence) instence.Reset(this);

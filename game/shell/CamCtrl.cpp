@@ -27,6 +27,7 @@ eng::Vector3 CamCtrl::PointerWorld() const {
 }
 
 bool CamCtrl::PressIsOnView() const {
+    if (MyGlobal::LoadingMaskOn()) return false;
     const eng::Vector3 p = eng::Input::mousePosition();
     const eng::Camera* own = GetComponent<eng::Camera>();
     if (own && !own->pixelRect().Contains({p.x, p.y})) return false;

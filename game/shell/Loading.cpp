@@ -46,11 +46,12 @@ eng::Routine Loading::LoadScene() {
         co_await eng::WaitForSeconds(kRefusedFlash);
         if (!self) co_return;
         MyGlobal::Instance()->SetLoadingMask(false);
-        CloseLoading();
+        EndSwitch();
         co_return;
     }
-    DontDestory* root = DontDestory::Instance();
-    auto load = std::make_shared<SceneObjectLoad>(root->nextSceneName);
+    // The switch is bound to the request that started it; no later request can retarget it.
+    SceneNameType next = DontDestory::Instance()->nextSceneName;
+    auto load = std::make_shared<SceneObjectLoad>(next);
     load->Begin();
     co_await eng::WaitForSeconds(delayTime - 0.5f);
     auto settled = [load] { return load->settled(); };
@@ -59,14 +60,14 @@ eng::Routine Loading::LoadScene() {
     auto dataSent = [] { return !DontDestory::Instance()->getMyDataPending(); };
     co_await eng::WaitUntil(dataSent);
     if (!self) co_return;
-    root = DontDestory::Instance();
+    DontDestory* root = DontDestory::Instance();
     if (load->failed()) {
         // Finish as a switch back into the scene that was left, which brings its dolls back.
         root->RestoreBackStack();
         root->nextSceneName = root->lastSceneName;
         root->PlayAds = false;
+        next = root->lastSceneName;
     }
-    const SceneNameType next = root->nextSceneName;
     root->EnableScene(next);
     co_await eng::NextFrame();
     if (!self) co_return;
@@ -76,5 +77,10 @@ eng::Routine Loading::LoadScene() {
     if (!self) co_return;
     MyGlobal::Instance()->SetLoadingMask(false);
     MyEvent::Instance()->_CloseLoading(next);
+    EndSwitch();
+}
+
+void Loading::EndSwitch() {
     CloseLoading();
+    DontDestory::Instance()->EndSwitch();
 }

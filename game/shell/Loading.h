@@ -16,4 +16,6 @@ public:
 
 private:
     eng::Routine LoadScene();
+    // Closes the screen and lets the next request in.
+    void EndSwitch();
 };

@@ -5,6 +5,9 @@
 
 void LoadingZi::OnEnable() {
     if (!SR) SR.Reset(GetComponent<eng::SpriteRenderer>());
-    if (!SR || hint_en.empty()) return;
-    SR->set_spriteName(hint_en[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(hint_en.size())))]);
+    if (!image) image.Reset(GetComponent<eng::Image>());
+    if (hint_en.empty()) return;
+    const std::string& hint = hint_en[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(hint_en.size())))];
+    if (SR) SR->set_spriteName(hint);
+    if (image) image->set_spriteName(hint);
 }

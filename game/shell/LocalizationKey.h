@@ -8,5 +8,5 @@
 ENG_ENUM(LocalizationKey, int,
     SelectRoom, ElvesHole, GroundBase, Dungeon, UndergroundLab, DesignWand, DragonDen, CookFood,
     Remains, BedRoom, Cheku, GameRoom, Keting, Canting, Yongchi, Garden, Lingjian, Main_Start,
-    Home_SuggestTitle, Home_SuggestEnter, Home_OpenStart, Home_Close, Loading_Tip)
+    Home_SuggestTitle, Home_SuggestEnter, Home_OpenStart, Home_Close, Loading_Tip, Home_TuiJian, Home_Privacy)
 // clang-format on

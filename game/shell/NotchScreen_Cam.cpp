@@ -56,6 +56,9 @@ void NotchScreen_Cam::Reset() {
     black->farClipPlane = 1;
     black->rect = {0, 0, 1, 1};
     // The first supported resolution is the screen itself here.
+    // A camera's scale changes nothing it draws, only what hangs under it: the room camera, which
+    // carries the loading mask, the doll tray and every carried doll, keeps its own.
+    if (transform()->childCount() > 0) return;
     const int w = eng::Screen::width(), hgt = std::max(1, eng::Screen::height());
     const float s = w / hgt < 2 ? 0.83f : 1.0f;
     transform()->set_localScale({s, s, s});

@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "game/framework/SelectRoomMag.h"
+#include "game/shell/LocalizationConfig.h"
 
 void SelectItem::Start() {
     CollectSprites(transform(), "SceneSpr");
@@ -28,6 +29,8 @@ void SelectItem::Register() {
         Play->SetActive(true);
     }
     if (SceneName == SceneNameType::None) return;
+    // The card shows its room's title in the player's language, as the suggestion panel does.
+    if (text) text->set_text(LocalizationConfig::Instance().Get(eng::EnumName(SceneName)));
     SelectRoomMag* mag = SelectRoomMag::Instance();
     auto& pending = mag->startRandomScenes;
     if (std::find(pending.begin(), pending.end(), SceneName) == pending.end()) pending.push_back(SceneName);

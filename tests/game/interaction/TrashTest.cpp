@@ -45,6 +45,25 @@ TEST_F(TrashTest, HoverOpensTheLidOnceAndItClosesHalfASecondAfterTheHoverEnds) {
     EXPECT_NEAR(lid->localPosition().y, 1.0f, 1e-4);
 }
 
+// A room switched off while an item hovers over the bin (a scene switch) must not leave the lid
+// stuck: the lid closes, and the next hover, off or back on, opens it again.
+TEST_F(TrashTest, SwitchedOffDuringAHoverTheLidClosesAndHoversAgainLater) {
+    h.Step();
+    trash->HitSth_Drag();
+    h.Advance(0.3f);
+    ASSERT_NEAR(lid->localPosition().y, 1.3f, 1e-4);
+    trash->gameObject()->SetActive(false);
+    h.Advance(0.5f);
+    EXPECT_FALSE(trash->counting);
+    EXPECT_NEAR(lid->localPosition().y, 1.0f, 1e-4);
+    trash->gameObject()->SetActive(true);
+    trash->HitSth_Drag();
+    h.Advance(0.3f);
+    EXPECT_NEAR(lid->localPosition().y, 1.3f, 1e-4) << "the bin hovers again after coming back";
+    h.Advance(0.8f);
+    EXPECT_NEAR(lid->localPosition().y, 1.0f, 1e-4);
+}
+
 TEST_F(TrashTest, AnItemPutInDropsToTheBottomShrinksAwayAndComesBack) {
     Food* apple = Spawn("Apple", {1, 2, 0});
     h.Step();

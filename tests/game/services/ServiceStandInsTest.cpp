@@ -34,13 +34,16 @@ TEST(GetHighPraiseTest, PolicyOverLaunchAndRoomCounters) {
     }
 }
 
-TEST(MyFlurryTest, TimedEventsNeedAStartAndRecordTheirDuration) {
+TEST(MyFlurryTest, TimedEventsNeedAStartAndRecordTheirDurationFromTheFirstStart) {
     eng::testing::Harness h;
     MyFlurry::ResetTimers();
     MyFlurry::EndTime("x");
     EXPECT_TRUE(h.log().Contains(eng::LogType::Error, "fireBase 时间 键名不存在"));
     MyFlurry::StartTime("x");
-    h.Advance(2.5f);
+    h.Advance(1);
+    MyFlurry::StartTime("x");
+    EXPECT_TRUE(h.log().Contains(eng::LogType::Warning, "the timed event x is already started"));
+    h.Advance(1.5f);
     MyFlurry::EndTime("x");
     const auto lines = h.world().GetModule<eng::PlatformModule>()->files().Read("analytics.jsonl");
     ASSERT_TRUE(lines.has_value());

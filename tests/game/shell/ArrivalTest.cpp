@@ -5,7 +5,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "game/GameComponents.h"
 #include "game/framework/AudioManager.h"
@@ -136,4 +139,42 @@ TEST(ArrivalBannerTest, AShownBannerTakesItsBandOffTheHouseViewOutsideMainStart)
         EXPECT_FLOAT_EQ(houseCam->rect.height, 1);
     }
     AdMobBannerAds::testBannerHeightInPixels = 0;
+}
+
+// At night the rooms darken, but the home screen and the magic-world start view, which have no
+// lamp or day switch to light them again, stay bright.
+TEST_F(ArrivalTest, NightDarkensTheRoomsButNotTheHomeScreen) {
+    DontDestory::isDay = false;
+    auto* dark = h.Find("MyGlobalLight")->GetComponent<eng::SpriteRenderer>();
+    const struct {
+        SceneNameType scene;
+        bool in;
+        bool darkened;
+    } cases[] = {{SceneNameType::Keting, true, true},
+                 {SceneNameType::None, false, false},
+                 {SceneNameType::Main_Start, true, false},
+                 {SceneNameType::None, false, false}};
+    for (const auto& c : cases) {
+        Go(c.scene, c.in);
+        EXPECT_EQ(dark->enabled(), c.darkened) << eng::EnumName(MyGlobal::Instance()->ActiveScene_Enum);
+    }
+    DontDestory::isDay = true;
+}
+
+// The room camera keeps clear of a cut-out as the house view does, and keeps its own scale, so the
+// tray and carried dolls under it keep their size.
+TEST(ScreenFittingTest, RoomCameraGetsTheSafeAreaViewport) {
+    eng::testing::Harness h;
+    eng::Screen::SetSize(2400, 1080);
+    eng::Device::SetScreenSize(2400, 1080);
+    eng::Device::SetSafeArea(eng::PixelRect{100, 0, 2300, 1080});
+    eng::Device::SetOrientation(eng::ScreenOrientation::LandscapeLeft);
+    RegisterGameComponents();
+    h.LoadScene("Main");
+    h.Advance(1);
+    for (const char* path : {"Main Camera", "MyGlobal/SelectRoom/HouseView/HouseCam"}) {
+        const eng::Camera* cam = h.Find(path)->GetComponent<eng::Camera>();
+        EXPECT_NEAR(cam->rect.x, 100.0f / 2400, 1e-4f) << path;
+    }
+    EXPECT_FLOAT_EQ(h.Find("Main Camera")->transform()->localScale().x, 1);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
 #include "game/GameComponents.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/shell/GameList.h"
@@ -142,6 +143,20 @@ TEST_F(RoomListTest, RecommendationCardOpensItsPromotionAndEntersNothing) {
     EXPECT_TRUE(h.log().Contains("推荐" + promo + "点击次数"));
     EXPECT_EQ(DontDestory::Instance()->nextSceneName, SceneNameType::None) << "no room is entered";
     EXPECT_TRUE(list->gameObject()->activeSelf());
+}
+
+// Each card's title is its room's name in the player's language, not the scene's member name.
+TEST_F(RoomListTest, CardsShowLocalisedTitles) {
+    const struct {
+        const char* card;
+        const char* title;
+    } cases[] = {{"Keting", "Living Room"}, {"Cheku", "Garage"}, {"Yongchi", "Pool"},
+                 {"DragonDen", "Dragon Den"}, {"TuiJian", "More Games"}};
+    for (const auto& c : cases) {
+        eng::GameObject* name = h.Find(std::string("UICanvas/RoomListPanel/RoomList/") + c.card + "/title/roomname");
+        ASSERT_NE(name, nullptr) << c.card;
+        EXPECT_EQ(name->GetComponent<eng::Text>()->text(), c.title) << c.card;
+    }
 }
 
 TEST_F(RoomListTest, GameListSpinsOnOpeningAndClosesWithItsButton) {

@@ -11,6 +11,8 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
+#include "game/GameComponents.h"
+#include "game/framework/GameObjectPool.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/SceneProperty.h"
 #include "game/shell/CamCtrl.h"
@@ -309,5 +311,27 @@ TEST(ShowSpecialTest, EveryEnableReplaysTheRevealFromZero) {
         fx->SetActive(false);
         EXPECT_FLOAT_EQ(halo->transform()->localScale().x, 0);
         EXPECT_FLOAT_EQ(shown->transform()->localScale().x, 0);
+    }
+}
+
+// The shipped sparkle, taken from the pool by its name as the quest items take it: each use
+// replays the reveal and the sparkle gives itself back to the pool to be reused.
+TEST(ShowSpecialTest, ShippedSparkleRevealsAndGoesBackToThePool) {
+    eng::testing::Harness h;
+    RegisterGameComponents();
+    h.LoadScene("Main");
+    h.Advance(1);
+    const eng::GameObject* sparkle = MyGlobal::Instance()->ShowSpecial_Effect();
+    ASSERT_NE(sparkle, nullptr);
+    eng::GameObject* first = nullptr;
+    for (int use = 0; use < 2; ++use) {
+        eng::GameObject* fx = GameObjectPool::Instance()->CreateObject(sparkle->name(), sparkle, {1, 2, 0});
+        if (!first) first = fx;
+        EXPECT_EQ(fx, first) << "the pool hands the same sparkle out again";
+        h.Advance(0.6f);
+        EXPECT_NEAR(fx->transform()->Find("guang")->localScale().x, 1, 1e-3f) << use;
+        EXPECT_NEAR(fx->transform()->Find("Star")->localScale().x, 1, 1e-3f) << use;
+        h.Advance(1.0f);
+        EXPECT_FALSE(fx->activeSelf()) << "back in the pool after its time";
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "game/GameComponents.h"
@@ -103,4 +104,10 @@ TEST_F(StartUpTest, CounterFollowsASlowLoadAndMainWaitsForNinetyPercent) {
     }
     EXPECT_TRUE(h.world().IsSceneLoaded("Main"));
     EXPECT_GE(frames, 50) << "from 50 the counter still climbs one a frame to 100";
+}
+
+// The record is read while the start screen comes up, so a first run stores its new record then
+// and a damaged record is reported before the child plays, not at the first save.
+TEST_F(StartUpTest, StartUpReadsTheSaveRecord) {
+    EXPECT_TRUE(eng::Preferences::HasKey("data")) << "a first run stores its new record at start-up";
 }
