@@ -6,6 +6,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonText.h"
 #include "engine/data/Resources.h"
 
 namespace eng {
@@ -17,12 +18,13 @@ std::shared_ptr<ArmatureData> LoadArmatureFile(const AssetSource& source) {
     std::ifstream in(source.file);
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
-        Debug::LogError("Armature " + source.file.string() + ": not valid JSON");
+    std::string error;
+    const std::optional<nlohmann::json> json = ParseJsonText(text.str(), error);
+    if (!json) {
+        Debug::LogError("Armature " + source.file.string() + ": not valid JSON: " + error);
         return nullptr;
     }
-    return ArmatureData::Parse(json, source.file.string());
+    return ArmatureData::Parse(*json, source.file.string());
 }
 
 }  // namespace

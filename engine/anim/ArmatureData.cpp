@@ -1,14 +1,39 @@
 #include "engine/anim/ArmatureData.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonText.h"
 
 namespace eng {
 
 namespace {
 
 using Json = nlohmann::json;
+
+// A number that its field cannot hold throws, and the reader leaves out what holds it (an
+// animation, or the whole file).
+float ToFloat(const Json& v) {
+    if (std::optional<float> f = JsonFloat(v)) return *f;
+    throw std::out_of_range("expected a number within float range, not " + v.dump());
+}
+
+int ToInt(const Json& v, int min = std::numeric_limits<int>::min()) {
+    if (std::optional<int> i = JsonInt(v, min)) return *i;
+    throw std::out_of_range("expected a whole number from " + std::to_string(min) + ", not " + v.dump());
+}
+
+float Float(const Json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    return it == j.end() ? fallback : ToFloat(*it);
+}
+
+int Int(const Json& j, const char* key, int fallback, int min = std::numeric_limits<int>::min()) {
+    auto it = j.find(key);
+    return it == j.end() ? fallback : ToInt(*it, min);
+}
 
 // Reads one file, reporting problems with the file's name and where in it they are.
 class ArmatureReader {
@@ -30,9 +55,9 @@ public:
                     return false;
                 }
             }
-            bone.position = {b.value("x", 0.0f), b.value("y", 0.0f)};
-            bone.rotation = b.value("rotation", 0.0f);
-            bone.scale = {b.value("scaleX", 1.0f), b.value("scaleY", 1.0f)};
+            bone.position = {Float(b, "x", 0.0f), Float(b, "y", 0.0f)};
+            bone.rotation = Float(b, "rotation", 0.0f);
+            bone.scale = {Float(b, "scaleX", 1.0f), Float(b, "scaleY", 1.0f)};
             out.bones.push_back(std::move(bone));
         }
         return true;
@@ -48,7 +73,7 @@ public:
                 return false;
             }
             for (const Json& d : s.value("displays", Json::array())) slot.displays.push_back(ReadDisplay(d));
-            slot.displayIndex = s.value("displayIndex", 0);
+            slot.displayIndex = Int(s, "displayIndex", 0, -1);
             if (s.contains("color")) slot.color = ReadColor(s["color"]);
             out.slots.push_back(std::move(slot));
         }
@@ -58,8 +83,8 @@ public:
     // False leaves the animation out.
     bool ReadAnimation(const Json& a, const ArmatureData& armature, AnimationData& out) {
         out.name = a.at("name").get<std::string>();
-        out.duration = a.at("duration").get<float>();
-        out.playTimes = a.value("playTimes", 1);
+        out.duration = ToFloat(a.at("duration"));
+        out.playTimes = Int(a, "playTimes", 1);
         const std::string where = "animation " + out.name;
         if (!(out.duration >= 0)) {
             Error(where, "duration must not be negative");
@@ -72,9 +97,9 @@ public:
                 Error(where, "unknown bone " + t["bone"].dump());
                 continue;
             }
-            tl.translate = ReadKeys<Vector2>(t, "translate", [](const Json& k) { return Vector2(k.value("x", 0.0f), k.value("y", 0.0f)); });
-            tl.rotate = ReadKeys<float>(t, "rotate", [](const Json& k) { return k.value("value", 0.0f); });
-            tl.scale = ReadKeys<Vector2>(t, "scale", [](const Json& k) { return Vector2(k.value("x", 1.0f), k.value("y", 1.0f)); });
+            tl.translate = ReadKeys<Vector2>(t, "translate", [](const Json& k) { return Vector2(Float(k, "x", 0.0f), Float(k, "y", 0.0f)); });
+            tl.rotate = ReadKeys<float>(t, "rotate", [](const Json& k) { return Float(k, "value", 0.0f); });
+            tl.scale = ReadKeys<Vector2>(t, "scale", [](const Json& k) { return Vector2(Float(k, "x", 1.0f), Float(k, "y", 1.0f)); });
             out.boneTimelines.push_back(std::move(tl));
         }
         for (const Json& t : a.value("slots", Json::array())) {
@@ -84,13 +109,13 @@ public:
                 Error(where, "unknown slot " + t["slot"].dump());
                 continue;
             }
-            tl.display = ReadKeys<int>(t, "display", [](const Json& k) { return k.value("value", 0); });
+            tl.display = ReadKeys<int>(t, "display", [](const Json& k) { return Int(k, "value", 0, -1); });
             for (auto& k : tl.display) k.step = true;
             tl.color = ReadKeys<Color>(t, "color", [this](const Json& k) { return ReadColor(k.at("value")); });
             out.slotTimelines.push_back(std::move(tl));
         }
         for (const Json& e : a.value("events", Json::array()))
-            out.events.push_back({e.at("time").get<float>(), e.at("name").get<std::string>()});
+            out.events.push_back({ToFloat(e.at("time")), e.at("name").get<std::string>()});
         std::stable_sort(out.events.begin(), out.events.end(),
                          [](const FrameEventData& x, const FrameEventData& y) { return x.time < y.time; });
         out.boneTimelineOf.assign(armature.bones.size(), -1);
@@ -108,14 +133,14 @@ private:
             return out;
         }
         out.sprite = d.at("sprite").get<std::string>();
-        if (d.contains("size")) out.size = {d["size"].at(0).get<float>(), d["size"].at(1).get<float>()};
-        out.offset = {d.value("x", 0.0f), d.value("y", 0.0f)};
-        out.rotation = d.value("rotation", 0.0f);
+        if (d.contains("size")) out.size = {ToFloat(d["size"].at(0)), ToFloat(d["size"].at(1))};
+        out.offset = {Float(d, "x", 0.0f), Float(d, "y", 0.0f)};
+        out.rotation = Float(d, "rotation", 0.0f);
         return out;
     }
 
     static Color ReadColor(const Json& c) {
-        return {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.size() > 3 ? c[3].get<float>() : 1.0f};
+        return {ToFloat(c.at(0)), ToFloat(c.at(1)), ToFloat(c.at(2)), c.size() > 3 ? ToFloat(c[3]) : 1.0f};
     }
 
     template <class V, class ReadValue>
@@ -123,7 +148,7 @@ private:
         std::vector<Keyframe<V>> keys;
         for (const Json& k : timeline.value(key, Json::array())) {
             Keyframe<V> frame;
-            frame.time = k.value("time", 0.0f);
+            frame.time = Float(k, "time", 0.0f);
             frame.value = read(k);
             frame.step = k.value("curve", std::string("linear")) == "step";
             const std::string ease = k.value("ease", std::string("Linear"));
@@ -165,13 +190,13 @@ std::shared_ptr<ArmatureData> ArmatureData::Parse(const Json& json, const std::s
             AnimationData anim;
             try {
                 if (reader.ReadAnimation(a, *out, anim)) out->animations.push_back(std::move(anim));
-            } catch (const Json::exception& e) {
+            } catch (const std::exception& e) {
                 const bool named = a.is_object() && a.contains("name") && a["name"].is_string();
                 reader.Error("animation " + (named ? a["name"].get<std::string>() : std::string("?")), e.what());
             }
         }
         out->defaultAnimation = json.value("defaultAnimation", out->animations.empty() ? "" : out->animations[0].name);
-    } catch (const Json::exception& e) {
+    } catch (const std::exception& e) {
         reader.Error("file", e.what());
         return nullptr;
     }

@@ -64,7 +64,7 @@ bool RunScript(Engine& engine, const AppOptions& o) {
     for (const auto& e : script.errors) Debug::LogError(e);
     const int h = o.height;
     for (const ScriptStep& s : script.steps) {
-        if (interrupted || engine.world().quitRequested()) break;
+        if (engine.stopping()) break;
         switch (s.kind) {
             case ScriptStep::Kind::Wait: engine.AdvanceSeconds(s.seconds); break;
             case ScriptStep::Kind::Frames: engine.StepFrames(s.frames); break;
@@ -92,7 +92,7 @@ bool LimitReached(const Engine& engine, const AppOptions& o, int frames) {
 }
 
 void RunHeadless(Engine& engine, const AppOptions& o) {
-    for (int frames = 0; !LimitReached(engine, o, frames) && !interrupted && !engine.world().quitRequested(); ++frames)
+    for (int frames = 0; !LimitReached(engine, o, frames) && !engine.stopping(); ++frames)
         engine.StepFrames(1);
 }
 
@@ -101,7 +101,7 @@ void RunWindowed(Engine& engine, const AppOptions& o) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double frameSeconds = 1.0 / 60.0;
     Uint64 last = SDL_GetPerformanceCounter();
-    for (int frames = 0; !LimitReached(engine, o, frames) && !interrupted && !engine.world().quitRequested(); ++frames) {
+    for (int frames = 0; !LimitReached(engine, o, frames) && !engine.stopping(); ++frames) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(0.1, static_cast<double>(now - last) / frequency);
         last = now;
@@ -123,6 +123,7 @@ int RunApp(const AppOptions& options, const AppHooks& hooks) {
     std::signal(SIGTERM, OnSignal);
 
     Engine engine(ConfigFor(options));
+    engine.set_stopFlag(&interrupted);
     if (!engine.render().ok()) {
         std::fprintf(stderr, "The screen could not be opened: %s\n%s", engine.render().error().c_str(),
                      kHeadlessHint);

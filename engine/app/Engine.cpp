@@ -61,13 +61,15 @@ Engine::~Engine() {
     if (world_) world_->Shutdown();
 }
 
+bool Engine::stopping() const { return world_->quitRequested() || (stopFlag_ && *stopFlag_); }
+
 void Engine::StepFrames(int frames) {
-    for (int i = 0; i < frames && !world_->quitRequested(); ++i) world_->Step();
+    for (int i = 0; i < frames && !stopping(); ++i) world_->Step();
 }
 
 void Engine::AdvanceSeconds(float seconds) {
     const double end = world_->time().unscaledTime + seconds - 1e-6;
-    while (world_->time().unscaledTime < end && !world_->quitRequested()) world_->Step();
+    while (world_->time().unscaledTime < end && !stopping()) world_->Step();
 }
 
 void Engine::PointerDown(int finger, const Vector2& screen) { input_->InjectDown(finger, screen); }
@@ -85,7 +87,7 @@ void Engine::Drag(const Vector2& from, const Vector2& to, float seconds, int fin
     PointerDown(finger, from);
     StepFrames(1);
     const int frames = std::max(1, static_cast<int>(seconds * 60.0f + 0.5f));
-    for (int i = 1; i <= frames; ++i) {
+    for (int i = 1; i <= frames && !stopping(); ++i) {
         PointerMove(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
         StepFrames(1);
     }

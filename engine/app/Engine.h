@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -44,6 +45,11 @@ public:
     AudioModule& audio() { return *audio_; }
     PlatformModule& platform() { return *platform_; }
 
+    // A flag a signal handler raises: every stepping call below then ends after the frame it is
+    // in, so a long step still honours SIGTERM. Null: only the world's quit request ends them.
+    void set_stopFlag(const volatile std::sig_atomic_t* flag) { stopFlag_ = flag; }
+    bool stopping() const;
+
     void StepFrames(int frames);
     // Whole frames of the fixed step until at least this much game time has gone by.
     void AdvanceSeconds(float seconds);
@@ -68,6 +74,7 @@ private:
     AudioModule* audio_ = nullptr;
     InputModule* input_ = nullptr;
     RenderModule* render_ = nullptr;
+    const volatile std::sig_atomic_t* stopFlag_ = nullptr;
 };
 
 // Every engine component type, under the name scene data uses. Safe to call more than once.

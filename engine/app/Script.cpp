@@ -25,15 +25,21 @@ const std::unordered_map<std::string, Shape>& Shapes() {
     return shapes;
 }
 
+bool InRange(float v, float limit) { return v >= -limit && v <= limit; }
+
+bool ReadPoint(std::istringstream& in, float& x, float& y) {
+    return in >> x >> y && InRange(x, kMaxScriptCoordinate) && InRange(y, kMaxScriptCoordinate);
+}
+
 bool ReadArgs(std::istringstream& in, const char* args, ScriptStep& step) {
     for (const char* a = args; *a; ++a) {
         bool ok = true;
         switch (*a) {
-            case 'f': ok = static_cast<bool>(in >> step.finger) && step.finger >= 0; break;
-            case 'n': ok = static_cast<bool>(in >> step.frames) && step.frames >= 0; break;
-            case 's': ok = static_cast<bool>(in >> step.seconds) && step.seconds >= 0; break;
-            case 'p': ok = static_cast<bool>(in >> step.x1 >> step.y1); break;
-            case 'q': ok = static_cast<bool>(in >> step.x2 >> step.y2); break;
+            case 'f': ok = in >> step.finger && step.finger >= 0 && step.finger <= kMaxScriptFinger; break;
+            case 'n': ok = in >> step.frames && step.frames >= 0 && step.frames <= kMaxScriptFrames; break;
+            case 's': ok = in >> step.seconds && step.seconds >= 0 && step.seconds <= kMaxScriptSeconds; break;
+            case 'p': ok = ReadPoint(in, step.x1, step.y1); break;
+            case 'q': ok = ReadPoint(in, step.x2, step.y2); break;
             case 'w': ok = static_cast<bool>(in >> step.path); break;
         }
         if (!ok) return false;

@@ -21,7 +21,14 @@ struct ParsedScript {
     std::vector<std::string> errors;  // "script.txt:3: ..." for each bad line (the line is skipped)
 };
 
-// Blank lines and lines starting with # are ignored.
+// What a step may ask for: a step past these is refused, so that every script ends in bounded
+// time and every number fits what it is turned into.
+constexpr float kMaxScriptSeconds = 3600;
+constexpr int kMaxScriptFrames = 60 * 3600;
+constexpr int kMaxScriptFinger = 31;
+constexpr float kMaxScriptCoordinate = 100000;
+
+// Blank lines and lines starting with # are ignored; a bad line is reported and skipped.
 ParsedScript ParseScript(const std::string& text, const std::string& fileName);
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonText.h"
 #include "engine/data/Resources.h"
 
 namespace eng {
@@ -109,8 +110,8 @@ std::map<std::string, float> ReadManifest(const fs::path& folder) {
         return lengths;
     }
     for (const auto& [name, value] : json.items()) {
-        if (value.is_number() && value.get<double>() >= 0)
-            lengths[name] = value.get<float>();
+        if (const std::optional<float> seconds = JsonFloat(value); seconds && *seconds >= 0)
+            lengths[name] = *seconds;
         else
             Debug::LogError("Audio: manifest " + file.string() + " gives \"" + name + "\" no length in seconds");
     }

@@ -15,6 +15,8 @@ public:
     virtual void Input() {}
     // Step 10.
     virtual void Render() {}
+    // Last, after the end-of-frame routines: work that gathers the whole frame's requests.
+    virtual void EndFrame() {}
     // Once, when the world shuts down, after every object's OnDisable/OnDestroy ran.
     virtual void Shutdown() {}
 };

@@ -71,6 +71,7 @@ void World::Step(float unscaledDt) {
     CompactBehaviours();
     ForEachModule(&EngineModule::Render);
     routines_->ResumeEndOfFramePass();
+    ForEachModule(&EngineModule::EndFrame);
 }
 
 void World::RunFixedSteps() {

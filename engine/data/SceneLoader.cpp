@@ -1,9 +1,11 @@
 #include "engine/data/SceneLoader.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/data/TreeBuilder.h"
 
@@ -52,16 +54,15 @@ void SceneLoader::set_strict(bool on) { strictMode = on; }
 
 std::optional<Json> SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in) {
         Debug::LogError(file.string() + ": cannot be read");
         return std::nullopt;
     }
-    try {
-        return Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        Debug::LogError(file.string() + ": not valid JSON: " + e.what());
-        return std::nullopt;
-    }
+    std::string error;
+    std::optional<Json> doc = ParseJsonText(text, error);
+    if (!doc) Debug::LogError(file.string() + ": not valid JSON: " + error);
+    return doc;
 }
 
 GameObject* SceneLoader::LoadPrefabFile(const std::filesystem::path& file) {

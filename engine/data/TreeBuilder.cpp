@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/data/Clone.h"
@@ -32,7 +33,12 @@ bool IsKeyOf(std::string_view key, bool instance, bool override) {
 bool ReadScale(Vector3& out, const Json& v, FieldReadContext& ctx) {
     float f[3] = {1, 1, 1};
     if (v.is_number()) {
-        f[0] = f[1] = f[2] = v.get<float>();
+        const std::optional<float> uniform = JsonFloat(v);
+        if (!uniform) {
+            ctx.Error("expected a number within float range");
+            return false;
+        }
+        f[0] = f[1] = f[2] = *uniform;
     } else if (!detail::ReadFloats(f, 2, 3, v, ctx)) {
         return false;
     }
@@ -241,11 +247,19 @@ void TreeBuilder::ReadChildren(const Json& list, GameObject& go) {
         Error("expected a list");
         return;
     }
+    // Building is recursive: a file nested past any real scene would overflow the stack.
+    if (depth_ >= kMaxObjectDepth) {
+        Error("objects are nested deeper than " + std::to_string(kMaxObjectDepth) +
+              " levels; the deeper ones are left out");
+        return;
+    }
+    ++depth_;
     for (size_t i = 0; i < list.size(); ++i) {
         PushIndex(i);
         BuildObject(list[i], go.transform(), nullptr);
         Pop();
     }
+    --depth_;
 }
 
 void TreeBuilder::ReadOverrides(const Json& list, GameObject& instance) {

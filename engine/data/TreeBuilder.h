@@ -20,6 +20,9 @@ class TypeInfo;
 // and the JSON path.
 class TreeBuilder : public FieldReadContext {
 public:
+    // Levels of children below a file's root; the game's deepest scene has 6.
+    static constexpr int kMaxObjectDepth = 32;
+
     explicit TreeBuilder(std::string file) : file_(std::move(file)) {}
 
     // Builds one entry (an object or a prefab instance) as the last child of parent, or as a root
@@ -68,6 +71,7 @@ private:
 
     std::string file_;
     int errors_ = 0;
+    int depth_ = 0;
     std::vector<Deferred> deferred_;
     std::vector<std::function<void()>> afterReferences_;
 };

@@ -27,6 +27,9 @@ void Http::GetFile(std::string url, std::string_view name, HttpClient::Callback 
     if (!platform) return;
     if (auto path = platform->files().Resolve(name))
         platform->http().GetFile(std::move(url), *path, std::move(done));
+    else
+        platform->http().Refuse(std::move(url), "the file \"" + std::string(name) + "\" is outside the data folder",
+                                std::move(done));
 }
 
 }  // namespace eng

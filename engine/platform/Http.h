@@ -12,7 +12,8 @@ class Http {
 public:
     static void GetText(std::string url, HttpClient::Callback done);
     static void GetBytes(std::string url, HttpClient::Callback done);
-    // `name` is a file in the data folder; a name that leaves the folder is refused at once.
+    // `name` is a file in the data folder; a name that leaves the folder is never fetched, and done
+    // gets the refusal.
     static void GetFile(std::string url, std::string_view name, HttpClient::Callback done);
 };
 

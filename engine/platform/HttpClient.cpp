@@ -43,6 +43,14 @@ void HttpClient::GetFile(std::string url, std::filesystem::path file, Callback d
     Enqueue({std::move(url), std::move(file), std::move(done)});
 }
 
+void HttpClient::Refuse(std::string url, std::string reason, Callback done) {
+    HttpResult result;
+    result.url = std::move(url);
+    result.outcome = HttpOutcome::Refused;
+    result.error = std::move(reason);
+    Deliver(std::move(done), std::move(result));
+}
+
 int HttpClient::maxConcurrent() const {
     std::lock_guard lock(mutex_);
     return maxConcurrent_;

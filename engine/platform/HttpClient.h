@@ -33,6 +33,9 @@ public:
     void GetBytes(std::string url, Callback done);
     // The body goes to a temporary file beside `file`, renamed to it when complete, removed on failure.
     void GetFile(std::string url, std::filesystem::path file, Callback done);
+    // Answers a request that breaks the policy before it is made: done gets Refused with the
+    // reason, on the main thread like every other answer.
+    void Refuse(std::string url, std::string reason, Callback done);
 
     int maxConcurrent() const;
     void set_maxConcurrent(int count);

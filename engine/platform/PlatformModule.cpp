@@ -64,6 +64,8 @@ void PlatformModule::BeginFrame() {
     if (!children_.empty()) ReapChildren();
 }
 
+void PlatformModule::EndFrame() { preferences_.WriteRequested(World::Current().time().unscaledTime); }
+
 void PlatformModule::ReapChildren() {
     std::erase_if(children_, [](int pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }

@@ -27,6 +27,8 @@ public:
     static PlatformModule* Find(const char* user);
 
     void BeginFrame() override;
+    // Writes the preferences when the frame asked for it (once, however often it asked).
+    void EndFrame() override;
     // Cuts off HTTP transfers, then saves changed preferences.
     void Shutdown() override;
 

@@ -1,10 +1,15 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <limits>
+#include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonText.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace eng {
@@ -14,21 +19,38 @@ using nlohmann::json;
 
 namespace {
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
+// The file holds keys and plain values; nothing real is nested this deep.
+constexpr int kMaxDepth = 16;
+
+struct FileRead {
+    enum class State { Missing, Unreadable, Corrupt, Good } state;
+    json values;
+    std::string reason;
+};
+
+FileRead ReadPreferencesFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return {FileRead::State::Missing, {}, {}};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return std::move(out).str();
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in || fs::is_directory(path, ec)) return {FileRead::State::Unreadable, {}, {}};
+    std::string reason;
+    std::optional<json> parsed = ParseJsonText(text, reason, kMaxDepth);
+    if (!parsed) return {FileRead::State::Corrupt, {}, "it is not valid JSON: " + reason};
+    if (!parsed->is_object()) return {FileRead::State::Corrupt, {}, "it is not a JSON object"};
+    return {FileRead::State::Good, std::move(*parsed), {}};
 }
 
-// Parses a preferences file; nullopt (with the reason) when it is not a JSON object.
-std::optional<json> ParseObject(const std::string& text, std::string& reason) {
-    json parsed = json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) reason = "it is not valid JSON";
-    else if (!parsed.is_object()) reason = "it is not a JSON object";
-    else return parsed;
-    return std::nullopt;
+void MoveCorruptAside(const fs::path& file, const std::string& reason) {
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch()).count();
+    fs::path aside = fs::path(file).concat(".corrupt-" + std::to_string(stamp));
+    for (int n = 1; fs::exists(aside); ++n)
+        aside = fs::path(file).concat(".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n));
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    Debug::LogError("Preferences: " + file.string() + " is corrupt (" + reason + "); moved it to " +
+                    (ec ? std::string("nowhere (") + ec.message() + ")" : aside.string()));
 }
 
 }  // namespace
@@ -39,60 +61,72 @@ fs::path PreferenceStore::backupFile() const { return fs::path(file_).concat(".b
 
 void PreferenceStore::Load() {
     values_ = json::object();
-    changed_ = false;
-    fileIsGood_ = false;
-    std::optional<std::string> text = ReadWhole(file_);
-    if (!text) return;
-    std::string reason;
-    auto parsed = ParseObject(*text, reason);
-    fileIsGood_ = parsed.has_value();
-    if (parsed) values_ = std::move(*parsed);
-    else MoveCorruptAside(reason);
-}
-
-void PreferenceStore::MoveCorruptAside(const std::string& reason) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
-    fs::path aside = fs::path(file_).concat(".corrupt-" + std::to_string(stamp));
-    for (int n = 1; fs::exists(aside); ++n)
-        aside = fs::path(file_).concat(".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n));
-    std::error_code ec;
-    fs::rename(file_, aside, ec);
-    Debug::LogError("Preferences: " + file_.string() + " is corrupt (" + reason + "); moved it to " +
-                    (ec ? std::string("nowhere (") + ec.message() + ")" : aside.string()) +
-                    " and starting with empty preferences");
-}
-
-void PreferenceStore::KeepBackupOfCurrentFile() const {
-    if (!fileIsGood_) return;
-    // A second name for the current file, swapped in as the backup; a copy where links are not
-    // supported. The save's own folder sync then makes both renames durable.
-    const fs::path temp = AtomicFile::TempPathFor(backupFile());
-    std::error_code ec;
-    fs::create_hard_link(file_, temp, ec);
-    if (ec) fs::copy_file(file_, temp, ec);
-    if (!ec) fs::rename(temp, backupFile(), ec);
-    if (ec) {
-        Debug::LogWarning("Preferences: could not keep a backup of " + file_.string() + ": " + ec.message());
-        fs::remove(temp, ec);
+    changed_ = saveRequested_ = failing_ = backupFailing_ = fileIsGood_ = false;
+    FileRead main = ReadPreferencesFile(file_);
+    if (main.state == FileRead::State::Good) {
+        values_ = std::move(main.values);
+        fileIsGood_ = true;
+        return;
     }
+    if (main.state == FileRead::State::Corrupt) MoveCorruptAside(file_, main.reason);
+    if (main.state == FileRead::State::Unreadable)
+        Debug::LogError("Preferences: " + file_.string() + " cannot be read");
+    if (ReadFromBackup()) return;
+    if (main.state != FileRead::State::Missing)
+        Debug::LogError("Preferences: no readable backup either; starting with empty preferences");
+}
+
+bool PreferenceStore::ReadFromBackup() {
+    FileRead backup = ReadPreferencesFile(backupFile());
+    if (backup.state == FileRead::State::Corrupt) MoveCorruptAside(backupFile(), backup.reason);
+    if (backup.state != FileRead::State::Good) return false;
+    values_ = std::move(backup.values);
+    Debug::LogWarning("Preferences: read the backup " + backupFile().string() + " instead of " + file_.string());
+    return true;
+}
+
+void PreferenceStore::KeepBackupOfCurrentFile() {
+    // Only a file this store read or wrote whole replaces the backup: a save made after a start
+    // that found nothing readable must not overwrite the one good copy that may be left.
+    if (!fileIsGood_) return;
+    std::string error;
+    const bool kept = AtomicFile::KeepCopy(file_, backupFile(), error);
+    if (!kept && !backupFailing_) Debug::LogWarning("Preferences: could not keep a backup: " + error);
+    backupFailing_ = !kept;
 }
 
 bool PreferenceStore::Save() {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     KeepBackupOfCurrentFile();
-    if (!AtomicFile::Write(file_, values_.dump(1, '\t'))) {
-        Debug::LogError("Preferences: could not save " + file_.string());
+    std::string error;
+    if (!AtomicFile::Write(file_, values_.dump(1, '\t'), error)) {
+        if (!failing_)
+            Debug::LogError("Preferences: could not save " + file_.string() + " (" + error +
+                            "); play goes on and saving is tried again");
+        failing_ = true;
         return false;
     }
-    changed_ = false;
+    if (failing_) Debug::Log("Preferences: saved " + file_.string() + " again");
+    changed_ = saveRequested_ = failing_ = false;
     fileIsGood_ = true;
     return true;
 }
 
+void PreferenceStore::RequestSave() { saveRequested_ = true; }
+
+void PreferenceStore::WriteRequested(double now) {
+    if (!saveRequested_ || now < retryAt_) return;
+    // The file already holds every value: nothing to sync.
+    if (!changed_ && fileIsGood_) {
+        saveRequested_ = false;
+        return;
+    }
+    if (!Save()) retryAt_ = now + kRetrySeconds;
+}
+
 void PreferenceStore::SaveIfChanged() {
-    if (changed_) Save();
+    if (changed_ || saveRequested_) Save();
 }
 
 const json* PreferenceStore::Find(std::string_view key) const {
@@ -101,7 +135,9 @@ const json* PreferenceStore::Find(std::string_view key) const {
 }
 
 void PreferenceStore::Set(std::string_view key, json value) {
-    values_[std::string(key)] = std::move(value);
+    json& slot = values_[std::string(key)];
+    if (slot == value) return;
+    slot = std::move(value);
     changed_ = true;
 }
 
@@ -110,14 +146,20 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return v && v->is_string() ? v->get<std::string>() : std::string(defaultValue);
 }
 
+// A hand-edited file may hold numbers past what the kind can hold: those read as absent.
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     const json* v = Find(key);
-    return v && v->is_number_integer() ? v->get<int>() : defaultValue;
+    if (!v || !v->is_number_integer()) return defaultValue;
+    const bool fits = v->is_number_unsigned() ? std::in_range<int>(v->get<std::uint64_t>())
+                                              : std::in_range<int>(v->get<std::int64_t>());
+    return fits ? v->get<int>() : defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     const json* v = Find(key);
-    return v && v->is_number_float() ? v->get<float>() : defaultValue;
+    if (!v || !v->is_number_float()) return defaultValue;
+    const double d = v->get<double>();
+    return std::abs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : defaultValue;
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }

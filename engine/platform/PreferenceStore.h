@@ -11,12 +11,23 @@ namespace eng {
 // The file is replaced atomically on each save; the file it replaces is kept as <name>.bak.
 class PreferenceStore {
 public:
+    // A fault that keeps saves from working is retried this often (seconds of unscaled time).
+    static constexpr double kRetrySeconds = 2.0;
+
     explicit PreferenceStore(std::filesystem::path file);
 
-    // Reads the file; a corrupt one is moved aside under a new name and the store starts empty.
+    // Reads the file. A corrupt one is moved aside under a new name and the backup is read
+    // instead (the log says which file was used); only when neither is readable does the store
+    // start empty.
     void Load();
+    // Writes now. A failure is said once, until a save works again; the changes stay unsaved.
     bool Save();
-    // Saves when something changed since the last save (quitting).
+    // Asks for a save; any number of requests in one frame make one write in WriteRequested.
+    void RequestSave();
+    // Once a frame: writes what was requested unless the file already holds it; after a failure,
+    // tries again every kRetrySeconds.
+    void WriteRequested(double now);
+    // Saves when something changed or was asked to be saved since the last save (quitting).
     void SaveIfChanged();
 
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -35,12 +46,17 @@ public:
 private:
     const nlohmann::json* Find(std::string_view key) const;
     void Set(std::string_view key, nlohmann::json value);
-    void MoveCorruptAside(const std::string& reason);
-    void KeepBackupOfCurrentFile() const;
+    bool ReadFromBackup();
+    void KeepBackupOfCurrentFile();
 
     std::filesystem::path file_;
     nlohmann::json values_ = nlohmann::json::object();
     bool changed_ = false;
+    bool saveRequested_ = false;
+    double retryAt_ = 0;
+    // A save failed and none has worked since: the fault was said once.
+    bool failing_ = false;
+    bool backupFailing_ = false;
     // The file on disk is one this store read or wrote whole, so it may become the backup.
     bool fileIsGood_ = false;
 };

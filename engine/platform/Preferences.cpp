@@ -55,7 +55,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (PreferenceStore* s = Store()) s->Save();
+    if (PreferenceStore* s = Store()) s->RequestSave();
 }
 
 }  // namespace eng

@@ -5,8 +5,9 @@
 namespace eng {
 
 // The game's key-value preferences, kept in the running world's data folder. Changes are kept in
-// memory until Save (and saved at quit). Without a platform module every call logs an error and
-// reads give their defaults.
+// memory until Save, which writes them at the end of the frame (all of a frame's saves as one
+// write), and at quit. Without a platform module every call logs an error and reads give their
+// defaults.
 class Preferences {
 public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonText.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
@@ -12,8 +13,9 @@ namespace {
 bool ReadFloats(const nlohmann::json& v, float* out, size_t n) {
     if (!v.is_array() || v.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
+        const std::optional<float> f = JsonFloat(v[i]);
+        if (!f) return false;
+        out[i] = *f;
     }
     return true;
 }
@@ -32,6 +34,15 @@ std::shared_ptr<Texture2D> LoadImageBeside(const std::filesystem::path& tableFil
     return nullptr;
 }
 
+float PixelsPerUnit(const nlohmann::json& table, const std::filesystem::path& tableFile) {
+    constexpr float kDefault = 100;
+    const auto it = table.find("pixelsPerUnit");
+    if (it == table.end()) return kDefault;
+    if (const std::optional<float> ppu = JsonFloat(*it); ppu && *ppu > 0) return *ppu;
+    Debug::LogError("Atlas " + tableFile.string() + ": pixelsPerUnit must be a positive number; using 100");
+    return kDefault;
+}
+
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& tableFile) {
@@ -45,7 +56,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
     atlas->texture_ = LoadImageBeside(tableFile, table);
     if (!atlas->texture_)
         Debug::LogWarning("Atlas " + tableFile.string() + ": its image is missing; its sprites are placeholders");
-    const float ppu = table.value("pixelsPerUnit", 100.0f);
+    const float ppu = PixelsPerUnit(table, tableFile);
     for (auto it = table["sprites"].begin(); it != table["sprites"].end(); ++it) {
         float r[4];
         if (!it.value().is_object() || !ReadFloats(it.value().value("rect", nlohmann::json()), r, 4)) {

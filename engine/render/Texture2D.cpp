@@ -4,10 +4,14 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Debug.h"
+#include "engine/render/ImageSize.h"
 
 namespace eng {
 namespace {
@@ -91,6 +95,38 @@ SDL_RWops* OpenVectorStream(std::vector<uint8_t>& bytes) {
     return rw;
 }
 
+bool TooLarge(const ImageSize& size) {
+    return size.width > kMaxImageSide || size.height > kMaxImageSide;
+}
+
+void LogTooLarge(const std::string& what, const ImageSize& size) {
+    Debug::LogError("Image " + what + " is " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                    " px; images over " + std::to_string(kMaxImageSide) + " px on a side are not loaded");
+}
+
+// Decodes PNG or JPEG bytes (the header's size is checked first, so a huge image is never
+// decoded); nullptr when they cannot be, after a log line whose start is decodeError.
+SDL_Surface* Decode(const uint8_t* data, size_t size, const std::string& what, const std::string& decodeError) {
+    InitImageCodecs();
+    if (auto announced = ReadImageSize(data, size); announced && TooLarge(*announced)) {
+        LogTooLarge(what, *announced);
+        return nullptr;
+    }
+    SDL_RWops* rw = size <= INT_MAX ? SDL_RWFromConstMem(data, static_cast<int>(size)) : nullptr;
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) {
+        Debug::LogError(decodeError + IMG_GetError());
+        return nullptr;
+    }
+    // Formats whose header was not read are checked once decoded.
+    if (TooLarge({s->w, s->h})) {
+        LogTooLarge(what, {s->w, s->h});
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(int width, int height) : Texture(std::max(width, 1), std::max(height, 1)) {
@@ -98,12 +134,10 @@ Texture2D::Texture2D(int width, int height) : Texture(std::max(width, 1), std::m
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::filesystem::path& file) {
-    InitImageCodecs();
-    SDL_Surface* s = IMG_Load(file.string().c_str());
-    if (!s) {
-        Debug::LogError("Cannot read image " + file.string() + ": " + IMG_GetError());
-        return nullptr;
-    }
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SDL_Surface* s = Decode(bytes.data(), bytes.size(), file.string(), "Cannot read image " + file.string() + ": ");
+    if (!s) return nullptr;
     auto tex = std::make_shared<Texture2D>(1, 1);
     const bool ok = SurfaceToPixels(s, tex->width_, tex->height_, tex->pixels_);
     SDL_FreeSurface(s);
@@ -122,17 +156,12 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(const uint8_t* data, size_t size
 }
 
 bool Texture2D::LoadImage(const uint8_t* data, size_t size) {
-    InitImageCodecs();
     if (!data || size == 0) {
         Debug::LogError("Texture2D.LoadImage: no image bytes");
         return false;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) {
-        Debug::LogError(std::string("Texture2D.LoadImage: cannot decode the image: ") + IMG_GetError());
-        return false;
-    }
+    SDL_Surface* s = Decode(data, size, "bytes", "Texture2D.LoadImage: cannot decode the image: ");
+    if (!s) return false;
     const bool ok = SurfaceToPixels(s, width_, height_, pixels_);
     SDL_FreeSurface(s);
     ++revision_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonText.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TextAsset.h"
 
@@ -17,9 +18,11 @@ bool ReadPiece(const eng::Json& j, ClothesPiece& piece) {
     if (name == j.end() || !name->is_string() || pos == j.end() || !pos->is_object()) return false;
     const auto x = pos->find("x");
     const auto y = pos->find("y");
-    if (x == pos->end() || !x->is_number() || y == pos->end() || !y->is_number()) return false;
+    if (x == pos->end() || y == pos->end()) return false;
+    const std::optional<float> fx = eng::JsonFloat(*x), fy = eng::JsonFloat(*y);
+    if (!fx || !fy) return false;
     piece.sprName = name->get<std::string>();
-    piece.clothesPos = {x->get<float>(), y->get<float>()};
+    piece.clothesPos = {*fx, *fy};
     return true;
 }
 
@@ -27,8 +30,8 @@ bool ReadPiece(const eng::Json& j, ClothesPiece& piece) {
 bool ReadOutfit(const eng::Json& j, const std::string& outfit, std::string_view source, ClothesData& data) {
     const auto parts = j.is_object() ? j.find("clothesPosDic") : j.end();
     if (parts == j.end() || !parts->is_object()) return false;
-    if (const auto type = j.find("clothesType"); type != j.end() && type->is_number_integer())
-        data.clothesType = type->get<int>();
+    if (const auto type = j.find("clothesType"); type != j.end())
+        if (const std::optional<int> value = eng::JsonInt(*type)) data.clothesType = *value;
     for (const auto& [partName, pieceJson] : parts->items()) {
         const std::optional<int64_t> part = eng::TableOf<BodyEnum>().ValueOf(partName);
         ClothesPiece piece;

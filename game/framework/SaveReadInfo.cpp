@@ -44,7 +44,7 @@ MyDataInfo SaveReadInfo::ReadStored(const std::string& text) {
 
 void SaveReadInfo::Store() {
     eng::Preferences::SetString(kDataKey, MyDataInfoJson::Write(*dataInfo_));
-    // Written through at once: a crash or kill must not lose the saves since start-up.
+    // On disk by the end of this frame: a crash or kill loses at most the frame it came in.
     eng::Preferences::Save();
 }
 

@@ -32,21 +32,26 @@ bool LocalizationConfig::LoadTable(const std::string& path) {
         eng::Debug::LogError("LocalizationConfig: no language table " + path);
         return false;
     }
-    const nlohmann::json table = nlohmann::json::parse(asset->text(), nullptr, false);
+    if (!ReadTable(asset->text(), path)) return false;
+    tablePath_ = path;
+    return true;
+}
+
+bool LocalizationConfig::ReadTable(std::string_view text, const std::string& source) {
+    const nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
     if (!table.is_object()) {
-        eng::Debug::LogError("LocalizationConfig: language table " + path + " is not a JSON object");
+        eng::Debug::LogError("LocalizationConfig: language table " + source + " is not a JSON object");
         return false;
     }
     for (const auto& [name, value] : table.items()) {
         LocalizationKey key{};
         if (!eng::TryParseEnum(name, key))
-            eng::Debug::LogWarning("LocalizationConfig: " + path + " has \"" + name + "\", which is no text key");
+            eng::Debug::LogWarning("LocalizationConfig: " + source + " has \"" + name + "\", which is no text key");
         else if (!value.is_string())
-            eng::Debug::LogWarning("LocalizationConfig: " + path + " gives \"" + name + "\" no text");
+            eng::Debug::LogWarning("LocalizationConfig: " + source + " gives \"" + name + "\" no text");
         else
             datas[key] = value.get<std::string>();
     }
-    tablePath_ = path;
     return true;
 }
 

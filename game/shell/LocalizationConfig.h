@@ -30,6 +30,10 @@ public:
     // The resource path of the table that was read ("" when none could be).
     const std::string& tablePath() const { return tablePath_; }
 
+    // Adds the texts of a table's JSON text to datas; false (logged with source) when it is not a
+    // table at all.
+    bool ReadTable(std::string_view text, const std::string& source);
+
     std::string Get(LocalizationKey key) const;
     // A key's member name gives its text; any other string comes back as it is.
     std::string Get(std::string_view name) const;

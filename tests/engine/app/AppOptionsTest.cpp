@@ -52,3 +52,20 @@ TEST(ScriptTest, ParsesStepsAndReportsBadLinesWithTheirNumber) {
     EXPECT_EQ(s.errors[1], "walk.txt:9: bad arguments for \"tap\"");
     EXPECT_EQ(s.errors[2], "walk.txt:10: bad arguments for \"frames\"");
 }
+
+TEST(ScriptTest, RefusesNumbersThatWouldNeverEndOrNotFit) {
+    const char* refused[] = {
+        "wait 1e30",      "wait 3600.5",         "wait -1",           "wait 1e400",          "wait nan",
+        "frames 9999999", "frames -1",           "frames 99999999999", "drag 0 0 10 10 1e9", "drag 1e9 0 10 10 1",
+        "tap 5 -1e7",     "down 32 10 10",       "up 99999999999",    "move 1 inf 0",
+    };
+    for (const char* line : refused) {
+        const ParsedScript s = ParseScript(line, "hostile.txt");
+        EXPECT_TRUE(s.steps.empty()) << line;
+        EXPECT_EQ(s.errors.size(), 1u) << line;
+    }
+    const ParsedScript edge =
+        ParseScript("wait 3600\nframes 216000\ndrag -100000 0 100000 1080 3600\ndown 31 0 0\n", "edge.txt");
+    EXPECT_EQ(edge.steps.size(), 4u);
+    EXPECT_TRUE(edge.errors.empty());
+}

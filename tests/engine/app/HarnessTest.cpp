@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/SceneDump.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Preferences.h"
@@ -85,6 +88,41 @@ TEST(HarnessTest, DumpListsObjectsWithScreenRectanglesFromTheTopLeft) {
     EXPECT_NEAR(r[1].get<float>(), 490, 1);
     EXPECT_NEAR(r[2].get<float>(), 200, 1);
     EXPECT_NEAR(r[3].get<float>(), 100, 1);
+}
+
+// Raises the stop flag a signal handler would, once the world has run a number of frames.
+class SignalAfterFrames : public MonoBehaviour {
+public:
+    volatile std::sig_atomic_t* flag = nullptr;
+    int frames = 0;
+    void Update() override {
+        if (--frames == 0) *flag = 1;
+    }
+};
+
+TEST(HarnessTest, ASignalEndsEveryLongStepAfterTheFrameItCameIn) {
+    struct Case {
+        const char* step;
+        std::function<void(Engine&)> run;
+    };
+    const Case cases[] = {
+        {"wait", [](Engine& e) { e.AdvanceSeconds(3600); }},
+        {"frames", [](Engine& e) { e.StepFrames(216000); }},
+        {"drag", [](Engine& e) { e.Drag({0, 0}, {100, 100}, 3600); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        eng::testing::Harness h;
+        volatile std::sig_atomic_t interrupted = 0;
+        h.engine().set_stopFlag(&interrupted);
+        auto* raiser = GameObject::Create("Raiser")->AddComponent<SignalAfterFrames>();
+        raiser->flag = &interrupted;
+        raiser->frames = 30;
+        const int before = Time::frameCount();
+        c.run(h.engine());
+        EXPECT_EQ(interrupted, 1);
+        EXPECT_LE(Time::frameCount() - before, 40);
+    }
 }
 
 TEST(HarnessTest, PreferencesSurviveARestartOnTheSameDataFolder) {

@@ -1,5 +1,11 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/RectTransform.h"
 #include "engine/data/SceneFile.h"
+#include "engine/data/TreeBuilder.h"
 #include "tests/engine/data/DataFixture.h"
 
 namespace datatest {
@@ -77,6 +83,72 @@ TEST_F(DataTest, AHookMayDestroyALaterRootWhileTheSceneWakes) {
         { "name": "B", "components": [ { "type": "Probe" } ] }, { "name": "C" } ] })json"),
                                              "inline.json", *scene));
     EXPECT_EQ(RootNames(*scene), (std::vector<std::string>{"A", "C"}));
+}
+
+// Objects each the only child of the one before: {"name": "0", "children": [{"name": "1", ...}]}.
+std::string Chain(int levels) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += "{\"name\": \"" + std::to_string(i) + "\", \"children\": [";
+        close += "]}";
+    }
+    return open + "{\"name\": \"leaf\"}" + close;
+}
+
+TEST_F(DataTest, HostileSceneFilesAreRefusedWithTheirNameAndNeverCrash) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"OutOfRange", R"({"roots": [{"name": "A", "transform": {"position": [1e400, 0]}}]})",
+         "OutOfRange.json: not valid JSON"},
+        {"DeepValues",
+         "{\"roots\": [{\"name\": \"A\", \"tag\": " + std::string(10000, '[') + std::string(10000, ']') + "}]}",
+         "DeepValues.json: not valid JSON: values are nested deeper than 128 levels"},
+        {"DeepObjects", "{\"roots\": [" + Chain(10000) + "]}", "DeepObjects.json: not valid JSON"},
+        {"BadEscape", R"({"roots": [{"name": "\ud800"}]})", "BadEscape.json: not valid JSON"},
+    };
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("hostile-scenes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir / (std::string(c.name) + ".json");
+        std::ofstream(file) << c.text;
+        log.Clear();
+        eng::EngineScene* scene = world.CreateScene(c.name);
+        EXPECT_FALSE(eng::LoadSceneFile(*scene, file));
+        EXPECT_TRUE(log.Contains(eng::LogType::Error, c.message));
+        EXPECT_EQ(scene->rootCount(), 0);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DataTest, ObjectsNestedPastTheLimitAreLeftOutWithAClearError) {
+    eng::EngineScene* scene = world.CreateScene("Deep");
+    const int levels = eng::TreeBuilder::kMaxObjectDepth + 8;
+    const eng::Json doc = eng::Json::parse("{\"roots\": [" + Chain(levels) + "]}");
+    EXPECT_TRUE(eng::SceneLoader::BuildScene(doc, "deep.json", *scene));
+    EXPECT_TRUE(log.Contains(eng::LogType::Error, "deep.json: "));
+    EXPECT_TRUE(log.Contains(eng::LogType::Error, "objects are nested deeper than 32 levels"));
+    // Everything down to the limit is built.
+    eng::Transform* t = scene->rootTransforms().front();
+    int depth = 0;
+    for (; t->childCount() > 0; t = t->GetChild(0)) ++depth;
+    EXPECT_EQ(depth, eng::TreeBuilder::kMaxObjectDepth);
+
+    eng::StrictLoading strict;
+    EXPECT_FALSE(eng::SceneLoader::BuildScene(doc, "deep.json", *world.CreateScene("Deep strict")));
+}
+
+TEST_F(DataTest, AUniformScaleOutsideFloatRangeIsAFieldError) {
+    eng::GameObject* go = Prefab(R"({"name": "Big", "transform": {"scale": 1e300}})");
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(
+        log.Contains(eng::LogType::Error, "mem.json: /transform/scale: expected a number within float range"));
+    EXPECT_EQ(go->transform()->localScale(), eng::Vector3(1, 1, 1));
 }
 
 }  // namespace

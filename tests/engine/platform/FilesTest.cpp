@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Files.h"
+#include "StopAtStep.h"
 #include "TempFolder.h"
 
 namespace eng {
@@ -12,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_platform::ReadFile;
+using testing_platform::StopAtStep;
 using testing_platform::TempFolder;
 using testing_platform::WriteFile;
 
@@ -83,9 +85,11 @@ TEST_F(FilesTest, RefusesNamesThatLeaveTheFolder) {
 
 TEST_F(FilesTest, CrashBetweenWriteAndRenameKeepsTheOldFile) {
     ASSERT_TRUE(files.Write("save.json", "old"));
-    AtomicFile::set_stopBeforeRenameForTests(true);
-    const bool written = files.Write("save.json", "new");
-    AtomicFile::set_stopBeforeRenameForTests(false);
+    bool written = true;
+    {
+        StopAtStep crash("rename");
+        written = files.Write("save.json", "new");
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(files.Read("save.json"), "old");

@@ -288,15 +288,29 @@ TEST_F(HttpTest, FileDownloadAppearsWhenCompleteAndNeverOnFailure) {
     }
 }
 
-TEST_F(HttpTest, FileOutsideTheDataFolderIsRefusedAtOnce) {
+TEST_F(HttpTest, FileOutsideTheDataFolderIsRefusedAndTheCallerHearsOfIt) {
     Start(TestSettings());
-    LogCapture log;
-    bool called = false;
-    Http::GetFile(server.Url("/ok"), "../escape.txt", [&](const HttpResult&) { called = true; });
-    world.Step();
-    EXPECT_FALSE(called);
-    EXPECT_TRUE(log.Contains(LogType::Error, "../escape.txt"));
+    for (const char* name : {"../escape.txt", "/tmp/escape.txt", "icons/../../escape.txt"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        int calls = 0;
+        HttpResult result;
+        Http::GetFile(server.Url("/ok"), name, [&](const HttpResult& r) {
+            result = r;
+            ++calls;
+        });
+        // Like every answer, it comes in a later frame, on the main thread.
+        EXPECT_EQ(calls, 0);
+        world.Step();
+        world.Step();
+        ASSERT_EQ(calls, 1);
+        EXPECT_EQ(result.outcome, HttpOutcome::Refused);
+        EXPECT_NE(result.error.find(name), std::string::npos) << result.error;
+        EXPECT_TRUE(result.file.empty());
+        EXPECT_TRUE(log.Contains(LogType::Error, name));
+    }
     EXPECT_FALSE(fs::exists(folder.path().parent_path() / "escape.txt"));
+    EXPECT_FALSE(fs::exists("/tmp/escape.txt"));
 }
 
 TEST_F(HttpTest, NoMoreThanTheLimitRunAtOnceAndAllComplete) {

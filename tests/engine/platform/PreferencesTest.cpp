@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/platform/Preferences.h"
+#include "StopAtStep.h"
 #include "TempFolder.h"
 
 namespace eng {
@@ -14,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_platform::ReadFile;
+using testing_platform::StopAtStep;
 using testing_platform::TempFolder;
 
 const fs::path kFixtures = fs::path(PLAYHOUSE_FIXTURES_DIR) / "platform";
@@ -31,6 +34,10 @@ protected:
         world->Shutdown();
         world.reset();
         platform = nullptr;
+    }
+    // Saves asked for in a frame are written at its end.
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) world->Step(1.0f / 60);
     }
     fs::path file() const { return folder.path() / "prefs.json"; }
     std::vector<fs::path> CorruptCopies() const {
@@ -118,9 +125,11 @@ TEST_F(PreferencesTest, SaveKeepsThePreviousGoodFileAsBackup) {
     Start();
     Preferences::SetInt("coins", 1);
     Preferences::Save();
+    Frames();
     EXPECT_FALSE(fs::exists(platform->preferences().backupFile()));
     Preferences::SetInt("coins", 2);
     Preferences::Save();
+    Frames();
 
     const std::string backup = ReadFile(platform->preferences().backupFile());
     EXPECT_NE(backup.find("1"), std::string::npos) << backup;
@@ -131,14 +140,15 @@ TEST_F(PreferencesTest, CrashWhileSavingKeepsTheLastSavedValues) {
     Start();
     Preferences::SetInt("coins", 1);
     Preferences::Save();
+    Frames();
     Preferences::SetInt("coins", 2);
-    AtomicFile::set_stopBeforeRenameForTests(true);
     {
+        StopAtStep crash("rename");
         LogCapture log;
         Preferences::Save();
+        Frames();
         EXPECT_TRUE(log.Contains(LogType::Error, "could not save"));
     }
-    AtomicFile::set_stopBeforeRenameForTests(false);
 
     // The process dies here; the next start reads what is on disk.
     PreferenceStore nextStart(file());
@@ -177,6 +187,130 @@ TEST_F(PreferencesTest, ReadsAHandWrittenFile) {
     EXPECT_EQ(Preferences::GetString("name"), "Lulu");
     EXPECT_EQ(Preferences::GetInt("coins"), 12);
     EXPECT_FLOAT_EQ(Preferences::GetFloat("volume"), 0.5f);
+}
+
+// Counts the files atomic writes create.
+int createdFiles = 0;
+bool CountCreates(std::string_view step) {
+    if (step == "create") ++createdFiles;
+    return true;
+}
+
+TEST_F(PreferencesTest, SavesOfOneFrameAreOneWriteAtItsEnd) {
+    Start();
+    AtomicFile::set_stepHookForTests(&CountCreates);
+    createdFiles = 0;
+    for (int i = 0; i < 10; ++i) {
+        Preferences::SetInt("coins", i);
+        Preferences::Save();
+    }
+    EXPECT_FALSE(fs::exists(file())) << "written before the frame ended";
+    Frames();
+    EXPECT_EQ(createdFiles, 1);
+    EXPECT_NE(ReadFile(file()).find("9"), std::string::npos);
+
+    // Nothing asked: nothing written. Setting a value it already has asks for nothing either.
+    Frames(3);
+    Preferences::SetInt("coins", 9);
+    Preferences::Save();
+    Frames();
+    EXPECT_EQ(createdFiles, 1);
+
+    // A change not yet saved is written at quit.
+    Preferences::SetInt("coins", 10);
+    Preferences::Save();
+    Quit();
+    AtomicFile::set_stepHookForTests(nullptr);
+    EXPECT_EQ(createdFiles, 2);
+    PreferenceStore nextStart(file());
+    nextStart.Load();
+    EXPECT_EQ(nextStart.GetInt("coins"), 10);
+}
+
+std::string Nested(int depth) { return "{\"x\": " + std::string(depth, '[') + std::string(depth, ']') + "}"; }
+
+TEST_F(PreferencesTest, CorruptFileFallsBackToTheBackupAndNoLaterSaveLosesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"truncated", [](const fs::path& f) { fs::resize_file(f, 10); }},
+        {"emptied", [](const fs::path& f) { fs::resize_file(f, 0); }},
+        {"nested 10000 deep", [](const fs::path& f) { testing_platform::WriteFile(f, Nested(10000)); }},
+        {"number out of range", [](const fs::path& f) { testing_platform::WriteFile(f, "{\"coins\": 1e400}"); }},
+        {"not an object", [](const fs::path& f) { testing_platform::WriteFile(f, "[1, 2]"); }},
+        {"deleted", [](const fs::path& f) { fs::remove(f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        // Two sessions that saved: the backup holds the first, the file the second.
+        Start();
+        Preferences::SetString("name", "Lulu");
+        Preferences::SetInt("coins", 1);
+        Preferences::Save();
+        Frames();
+        Quit();
+        Start();
+        Preferences::SetInt("coins", 2);
+        Preferences::Save();
+        Frames();
+        Quit();
+        c.spoil(file());
+
+        LogCapture log;
+        Start();
+        EXPECT_TRUE(log.Contains(LogType::Warning, "read the backup")) << c.what;
+        EXPECT_EQ(Preferences::GetString("name"), "Lulu");
+        EXPECT_EQ(Preferences::GetInt("coins"), 1);
+        // Play goes on and saves, twice: each backup taken is one of the recovered record.
+        Preferences::SetInt("coins", 3);
+        Preferences::Save();
+        Frames();
+        Preferences::SetInt("coins", 4);
+        Preferences::Save();
+        Frames();
+        Quit();
+        PreferenceStore backup(fs::path(file()).concat(".bak"));
+        backup.Load();
+        EXPECT_EQ(backup.GetString("name"), "Lulu");
+        EXPECT_EQ(backup.GetInt("coins"), 3);
+        Start();
+        EXPECT_EQ(Preferences::GetInt("coins"), 4);
+        Quit();
+    }
+}
+
+TEST_F(PreferencesTest, WhenFileAndBackupAreBothCorruptBothAreKeptAsideAndTheGameStartsEmpty) {
+    testing_platform::WriteFile(file(), "{\"coins\": ");
+    testing_platform::WriteFile(fs::path(file()).concat(".bak"), Nested(100));
+    LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(LogType::Error, "no readable backup either; starting with empty preferences"));
+    EXPECT_FALSE(Preferences::HasKey("coins"));
+    EXPECT_EQ(CorruptCopies().size(), 1u);
+    int asideBackups = 0;
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        asideBackups += e.path().filename().string().starts_with("prefs.json.bak.corrupt-");
+    EXPECT_EQ(asideBackups, 1);
+    Preferences::SetInt("coins", 5);
+    Quit();
+    Start();
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+}
+
+TEST_F(PreferencesTest, NumbersPastTheirKindReadAsAbsent) {
+    testing_platform::WriteFile(file(), R"({"big": 4294967301, "huge": 18446744073709551615, "low": -2147483649,
+                                           "max": 2147483647, "far": 1e300, "float": 0.25})");
+    Start();
+    EXPECT_EQ(Preferences::GetInt("big", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("huge", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("low", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("max", -1), 2147483647);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("far", -1), -1);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("float", -1), 0.25f);
 }
 
 TEST(PreferencesWithoutPlatform, LogsAndGivesDefaults) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/render/ImageSize.h"
 #include "engine/render/Texture2D.h"
 
 namespace rendertest {
@@ -53,6 +54,57 @@ TEST(Texture2DTest, BadBytesAreRefusedWithALogLineAndLeaveTheTexture) {
     EXPECT_EQ(log.ErrorCount(), 1);
     EXPECT_EQ(t.width(), 3);
     EXPECT_EQ(t.GetPixel(0, 0), Color(1, 0, 0, 1));
+}
+
+// Rewrites the size a PNG's header or a JPEG's frame header announces.
+std::vector<uint8_t> Announcing(std::vector<uint8_t> image, uint32_t width, uint32_t height) {
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i, v >>= 8) image[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v);
+    };
+    if (image[1] == 'P') {
+        put(16, width, 4);
+        put(20, height, 4);
+        return image;
+    }
+    for (size_t i = 2; i + 9 < image.size(); ++i)
+        if (image[i] == 0xff && (image[i + 1] == 0xc0 || image[i + 1] == 0xc2)) {
+            put(i + 5, height, 2);
+            put(i + 7, width, 2);
+            break;
+        }
+    return image;
+}
+
+TEST(Texture2DTest, ImagesPastTheSizeCapAreRefusedBeforeDecoding) {
+    Texture2D small(1, 1);
+    Checker(small);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int width, height;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"png", small.EncodeToPNG(), 3, 2, true},
+        {"jpg", small.EncodeToJPG(), 3, 2, true},
+        {"huge png", Announcing(small.EncodeToPNG(), 20000, 20000), 20000, 20000, false},
+        {"wide png", Announcing(small.EncodeToPNG(), eng::kMaxImageSide + 1, 1), eng::kMaxImageSide + 1, 1, false},
+        {"png past int", Announcing(small.EncodeToPNG(), 0xffffffffu, 2), 0x7fffffff, 2, false},
+        {"tall jpg", Announcing(small.EncodeToJPG(), 3, 60000), 3, 60000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto size = eng::ReadImageSize(c.bytes.data(), c.bytes.size());
+        ASSERT_TRUE(size.has_value());
+        EXPECT_EQ(size->width, c.width);
+        EXPECT_EQ(size->height, c.height);
+        eng::LogCapture log;
+        Texture2D t(1, 1);
+        EXPECT_EQ(t.LoadImage(c.bytes), c.loads);
+        EXPECT_EQ(log.Contains(eng::LogType::Error, "px; images over 8192 px on a side are not loaded"), !c.loads);
+    }
+    const std::vector<uint8_t> junk{0x89, 'P', 'N', 'G'};
+    EXPECT_FALSE(eng::ReadImageSize(junk.data(), junk.size()).has_value());
 }
 
 TEST(Texture2DTest, PixelsOutsideAreIgnoredOnWriteAndClampedOnRead) {
