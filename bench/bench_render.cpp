@@ -6,9 +6,11 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -27,7 +29,6 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteLoaders.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -69,8 +70,10 @@ std::shared_ptr<eng::Texture2D> MakeTexture(int i) {
     return t;
 }
 
+// One world at a time is current, so each scene is built when its benchmarks start.
+Scene scene;
+
 Scene& Build() {
-    static Scene scene;
     if (scene.world) return scene;
     scene.world = std::make_unique<eng::World>();
     eng::RegisterRenderComponents(eng::ComponentRegistry::Instance());
@@ -245,35 +248,35 @@ struct GameScene {
 };
 
 // One world with both sets at the same places; only one set is active at a time.
-GameScene& BuildGameScene() {
-    static GameScene scene;
-    if (scene.world) return scene;
+GameScene BuildGameScene() {
+    scene = {};
+    GameScene game;
     eng::WorldSettings settings;
     settings.assetsDir = PLAYHOUSE_ASSETS_DIR;
-    scene.world = std::make_unique<eng::World>(settings);
+    game.world = std::make_unique<eng::World>(settings);
     eng::RegisterRenderComponents(eng::ComponentRegistry::Instance());
     eng::RenderSettings render;
     render.backend = eng::RenderBackendKind::Sdl;
     render.headless = true;
-    scene.module = scene.world->AddModule(std::make_unique<eng::RenderModule>(render));
-    if (auto* sdl = dynamic_cast<eng::SdlBackend*>(&scene.module->backend())) scene.sdl = sdl->sdlRenderer();
+    game.module = game.world->AddModule(std::make_unique<eng::RenderModule>(render));
+    if (auto* sdl = dynamic_cast<eng::SdlBackend*>(&game.module->backend())) game.sdl = sdl->sdlRenderer();
     eng::Random::InitState(11);
     auto* cam = eng::GameObject::Create("Camera");
     cam->transform()->set_position({0, 0, -10});
     cam->AddComponent<eng::Camera>()->orthographicSize = 5.4f;
-    scene.pictures = eng::GameObject::Create("Pictures");
-    scene.boxes = eng::GameObject::Create("Boxes");
+    game.pictures = eng::GameObject::Create("Pictures");
+    game.boxes = eng::GameObject::Create("Boxes");
     constexpr size_t kinds = std::size(kGameSprites);
     for (int i = 0; i < kSprites; ++i) {
         const std::string name = kGameSprites[static_cast<size_t>(i) % kinds];
         const eng::Vector3 at{eng::Random::Range(-9.0f, 9.0f), eng::Random::Range(-5.0f, 5.0f), 0};
         const float size = eng::Random::Range(0.4f, 1.4f);
         const int order = eng::Random::Range(-5, 15);
-        for (eng::GameObject* set : {scene.pictures, scene.boxes}) {
+        for (eng::GameObject* set : {game.pictures, game.boxes}) {
             auto* go = eng::GameObject::Create(name, set->transform());
             go->transform()->set_localPosition(at);
             auto* sr = go->AddComponent<eng::SpriteRenderer>();
-            if (set == scene.pictures)
+            if (set == game.pictures)
                 sr->set_spriteName(name);
             else
                 sr->set_sprite(eng::Sprite::Placeholder(name));
@@ -281,7 +284,7 @@ GameScene& BuildGameScene() {
             sr->sortingOrder = order;
         }
     }
-    return scene;
+    return game;
 }
 
 void Show(GameScene& s, bool pictures) {
@@ -352,7 +355,7 @@ void DrawBare(SDL_Renderer* r, const BareQuads& bare, std::vector<int>& indices)
 
 // Per frame, in turn: the pictures through the engine, the bare loop, the labelled boxes.
 void BM_GameSpritesAgainstBareLoop(benchmark::State& state) {
-    GameScene& s = BuildGameScene();
+    GameScene s = BuildGameScene();
     if (!s.sdl) {
         state.SkipWithError("no SDL renderer");
         return;
@@ -398,6 +401,8 @@ void BM_GameSpritesAgainstBareLoop(benchmark::State& state) {
     state.counters["ink_atlas_MB"] = static_cast<double>(eng::InkAtlas::Instance().bytes()) / (1024.0 * 1024.0);
     state.counters["emoji"] = eng::PictureCache::Instance().emojiCount();
     state.SetLabel(s.module->backendName() + "; goals: pictures/bare < 1.2, pictures_cpu_ms < 4, pictures/boxes < 1.05");
+    // The world's shutdown closes the fonts before the process's own teardown would.
+    s.world.reset();
 }
 
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
