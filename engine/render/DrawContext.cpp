@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/InkAtlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
@@ -95,11 +96,19 @@ void DrawContext::DrawQuad(const Texture* texture, const DrawVertex (&corners)[4
 void DrawContext::DrawTriangles(const Texture* texture, const DrawVertex* v, int vertexCount, const int* indices,
                                 int indexCount) {
     if (clipCount_ == 0 || vertexCount <= 0 || indexCount <= 0) return;
+    if (!texture && !waterTint_) {
+        // Plain triangles sample the white block of an ink page, so boxes join the batch of the
+        // text and pictures drawn around them instead of flushing it.
+        UseTexture(InkAtlas::Instance().WhitePage(batchTexture_));
+        const Vector2 white = InkAtlas::WhiteUv();
+        Append(v, vertexCount, indices, indexCount, Color::White(), &white);
+        return;
+    }
     UseTexture(texture);
     if (waterTint_)
         AppendWaterTinted(texture, v, vertexCount, indices, indexCount);
     else
-        Append(texture, v, vertexCount, indices, indexCount, Color::White());
+        Append(v, vertexCount, indices, indexCount, Color::White());
 }
 
 void DrawContext::UseTexture(const Texture* texture) {
@@ -112,12 +121,13 @@ void DrawContext::UseTexture(const Texture* texture) {
     batchTexture_ = texture;
 }
 
-void DrawContext::Append(const Texture*, const DrawVertex* v, int n, const int* idx, int m, const Color& tint) {
+void DrawContext::Append(const DrawVertex* v, int n, const int* idx, int m, const Color& tint, const Vector2* fixedUv) {
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < n; ++i) {
         const Vector4 p = toPixels_ * Vector4(v[i].position, 1);
         const Color c = v[i].color * tint;
-        vertices_.push_back({p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), v[i].uv.x, 1 - v[i].uv.y});
+        const Vector2& uv = fixedUv ? *fixedUv : v[i].uv;
+        vertices_.push_back({p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, 1 - uv.y});
     }
     for (int i = 0; i < m; ++i) indices_.push_back(base + idx[i]);
 }
@@ -136,14 +146,14 @@ void DrawContext::AppendWaterTinted(const Texture* texture, const DrawVertex* v,
             below_.push_back(p);
         }
     }
-    Append(texture, v, n, idx, m, Color::White());
+    Append(v, n, idx, m, Color::White());
     if (below_.empty() || alphaFactor_ <= 0) return;
     const auto* t2 = dynamic_cast<const Texture2D*>(texture);
     const Texture* white = t2 ? t2->Silhouette() : nullptr;
     if (texture && !t2) white = texture;
     UseTexture(white);
     const Color tint{maskColor_.r, maskColor_.g, maskColor_.b, maskColor_.a * alphaFactor_};
-    for (size_t k = 0; k + 2 < below_.size(); k += 3) Append(white, &below_[k], 3, kFan, 3, tint);
+    for (size_t k = 0; k + 2 < below_.size(); k += 3) Append(&below_[k], 3, kFan, 3, tint);
 }
 
 void DrawContext::Flush() {

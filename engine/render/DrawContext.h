@@ -29,7 +29,7 @@ public:
 
     // The camera being drawn; nullptr in the overlay pass.
     const Camera* camera() const { return camera_; }
-    // texture may be nullptr: plain coloured triangles.
+    // texture may be nullptr: plain coloured triangles (drawn with the ink atlas's white texel).
     void DrawTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                        int indexCount);
     // A quad from corners in order around it (bottom-left, top-left, top-right, bottom-right).
@@ -47,7 +47,8 @@ public:
     void ResetBatchCount() { batches_ = 0; }
 
 private:
-    void Append(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m, const Color& tint);
+    // fixedUv: every vertex samples that one texel (untextured triangles on an ink page).
+    void Append(const DrawVertex* v, int n, const int* idx, int m, const Color& tint, const Vector2* fixedUv = nullptr);
     void AppendWaterTinted(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m);
     void FlushMulti();
     void UseTexture(const Texture* texture);

@@ -10,9 +10,11 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/render/Camera.h"
+#include "engine/render/InkAtlas.h"
 #include "engine/render/InsertionSort.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -407,7 +409,10 @@ void RenderModule::Shutdown() {
     entries_.clear();
     overlays_.clear();
     particles_.clear();
+    // Glyphs and pictures point into the ink atlas's pages, so all three go together.
     TextRenderer::Shutdown();
+    PictureCache::Shutdown();
+    InkAtlas::Shutdown();
 }
 
 bool RenderModule::ReadInto(const ClipRect& area, Texture2D& out) {

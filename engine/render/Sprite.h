@@ -9,9 +9,12 @@
 
 namespace eng {
 
+class Picture;
+
 // A rectangle of a texture drawn as a quad: rect in texture pixels (bottom-left origin), pivot
 // normalised over the rect, pixelsPerUnit pixels to one world unit. A placeholder has no texture:
-// the renderer draws it as a labelled box of the size the scene data gives.
+// the renderer draws its picture (when the picture table has one) or a labelled box, at the size
+// the scene data gives.
 class Sprite {
 public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, const Rect& rect,
@@ -33,6 +36,9 @@ public:
     // Local bounds in world units around the pivot (z size 0).
     Bounds bounds() const;
     bool isPlaceholder() const { return texture_ == nullptr; }
+    // What a placeholder draws instead of its labelled box; nullptr: the box.
+    const Picture* picture() const { return picture_.get(); }
+    void set_picture(std::shared_ptr<const Picture> p) { picture_ = std::move(p); }
     // Texture coordinates of the rect's corners (0..1, v up).
     Vector2 uvMin() const;
     Vector2 uvMax() const;
@@ -40,6 +46,7 @@ public:
 private:
     std::string name_;
     std::shared_ptr<Texture> texture_;
+    std::shared_ptr<const Picture> picture_;
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100;

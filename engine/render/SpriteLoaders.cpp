@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/data/Resources.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
 
@@ -31,10 +32,18 @@ std::shared_ptr<Sprite> LoadSpriteAsset(const AssetSource& source) {
             return s;
         }
     }
-    if (auto s = SpriteOfAtlas(source.path)) return s;
-    Debug::LogWarning("Sprite \"" + source.path + "\" has no image under " + Resources::root().string() +
-                      "; drawing a placeholder");
-    return Sprite::Placeholder(source.path);
+    if (auto s = SpriteOfAtlas(source.path)) {
+        // An atlas without its image names its placeholders by their rectangle; the picture
+        // goes by the whole path, as the scenes write it.
+        if (s->isPlaceholder() && !s->picture()) s->set_picture(PictureCache::Instance().Find(source.path));
+        return s;
+    }
+    auto s = Sprite::Placeholder(source.path);
+    s->set_picture(PictureCache::Instance().Find(source.path));
+    if (!s->picture())
+        Debug::LogWarning("Sprite \"" + source.path + "\" has no image under " + Resources::root().string() +
+                          " and no picture; drawing a labelled box");
+    return s;
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/Picture.h"
 #include "engine/render/SpriteField.h"
 #include "engine/render/SpriteLoaders.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/Texture2D.h"
 
 namespace eng {
 namespace {
@@ -108,7 +110,9 @@ bool SpriteRenderer::drawWorldBounds(Bounds& out) const {
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
     const Matrix4x4& m = transform()->localToWorldMatrix();
-    if (sprite_->isPlaceholder())
+    if (const Picture* picture = sprite_->picture())
+        DrawPicture(ctx, m, *picture);
+    else if (sprite_->isPlaceholder())
         DrawPlaceholder(ctx, m);
     else
         DrawTextured(ctx, m);
@@ -126,6 +130,23 @@ void SpriteRenderer::DrawTextured(DrawContext& ctx, const Matrix4x4& m) {
     v[2].uv = {uv1.x, uv1.y};
     v[3].uv = {uv1.x, uv0.y};
     ctx.DrawQuad(sprite_->texture(), v);
+}
+
+void SpriteRenderer::DrawPicture(DrawContext& ctx, const Matrix4x4& m, const Picture& picture) {
+    const Bounds b = localBounds();
+    const Vector2 lo{b.min().x, b.min().y};
+    PictureQuad quads[Picture::kMaxQuads];
+    const int n = picture.Layout({b.size.x, b.size.y}, flipX, flipY, quads);
+    DrawVertex v[4];
+    for (int k = 0; k < n; ++k) {
+        const PictureQuad& q = quads[k];
+        Corners(m, lo + q.lo, lo + q.hi, q.color * color, v);
+        v[0].uv = q.uvMin;
+        v[1].uv = {q.uvMin.x, q.uvMax.y};
+        v[2].uv = q.uvMax;
+        v[3].uv = {q.uvMax.x, q.uvMin.y};
+        ctx.DrawQuad(picture.texture(), v);
+    }
 }
 
 void SpriteRenderer::DrawPlaceholder(DrawContext& ctx, const Matrix4x4& m) {

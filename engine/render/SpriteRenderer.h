@@ -11,10 +11,12 @@ namespace eng {
 ENG_ENUM(SpriteDrawMode, int, Simple, Sliced, Tiled)
 
 struct GlyphQuad;
+class Picture;
 
 // Draws a sprite as a quad at its transform: colour (never clamped when stored), flips, sorting,
-// mask interaction, material. A placeholder sprite (missing image) is drawn as a soft box with an
-// outline and its name, `size` world units large; `size` also sizes sliced and tiled sprites.
+// mask interaction, material. A placeholder sprite (missing image) is drawn as its picture, or
+// without one as a soft box with an outline and its name, `size` world units large; `size` also
+// sizes sliced and tiled sprites.
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer();
@@ -50,6 +52,7 @@ public:
 
 private:
     void DrawTextured(DrawContext& ctx, const Matrix4x4& m);
+    void DrawPicture(DrawContext& ctx, const Matrix4x4& m, const Picture& picture);
     void DrawPlaceholder(DrawContext& ctx, const Matrix4x4& m);
     void BuildLabel();
     std::shared_ptr<Sprite> sprite_;

@@ -11,6 +11,7 @@
 #include "engine/core/ColorText.h"
 #include "engine/core/Debug.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/InkAtlas.h"
 #include "engine/render/Texture2D.h"
 
 namespace eng {
@@ -20,7 +21,6 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/";
 constexpr const char* kMainFonts[] = {"dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans-Bold.ttf",
                                       "dejavu/DejaVuSans-Oblique.ttf", "dejavu/DejaVuSans-BoldOblique.ttf"};
 constexpr const char* kFallbackFont = "wqy/wqy-microhei.ttc";
-constexpr int kAtlasSize = 1024;
 constexpr int kMaxFontSize = 256;
 
 struct StyledChar {
@@ -111,16 +111,10 @@ struct TextRenderer::Impl {
         int advance = 0;
         int topOffset = 0;  // how far below the line top the cell starts
     };
-    struct Page {
-        std::shared_ptr<Texture2D> texture;
-        int penX = 0, penY = 0, rowHeight = 0;  // shelves from the top down
-    };
-
     bool initialised = false;
     bool warned = false;
     std::map<int, FontPair> fonts;  // key: size * 4 + style
     std::unordered_map<uint64_t, Glyph> glyphs;
-    std::vector<Page> pages;
     std::vector<StyledChar> chars;
     std::vector<float> advances;
 
@@ -133,7 +127,6 @@ struct TextRenderer::Impl {
         }
         fonts.clear();
         glyphs.clear();
-        pages.clear();
         if (initialised) TTF_Quit();
         initialised = false;
     }
@@ -163,34 +156,6 @@ struct TextRenderer::Impl {
         return f.main ? f.main : f.fallback;
     }
 
-    // Finds room on a page for a w x h cell; returns its top-left in page rows from the top.
-    Page& Place(int w, int h, int& x, int& yTop) {
-        for (;;) {
-            if (!pages.empty()) {
-                Page& p = pages.back();
-                if (p.penX + w > kAtlasSize) {
-                    p.penX = 0;
-                    p.penY += p.rowHeight + 1;
-                    p.rowHeight = 0;
-                }
-                if (p.penY + h <= kAtlasSize) {
-                    x = p.penX;
-                    yTop = p.penY;
-                    p.penX += w + 1;
-                    p.rowHeight = std::max(p.rowHeight, h);
-                    return p;
-                }
-            }
-            Page fresh;
-            fresh.texture = std::make_shared<Texture2D>(kAtlasSize, kAtlasSize);
-            fresh.texture->set_name("glyphs");
-            // White ink, coverage in alpha: vertex colours give text its colour.
-            auto& px = fresh.texture->rawData();
-            for (size_t k = 0; k < px.size(); k += 4) px[k] = px[k + 1] = px[k + 2] = 255, px[k + 3] = 0;
-            pages.push_back(std::move(fresh));
-        }
-    }
-
     const Glyph& GlyphOf(char32_t c, int size, FontStyle style) {
         const uint64_t key = (static_cast<uint64_t>(c) << 12) | (static_cast<uint64_t>(size) << 2) | static_cast<uint64_t>(style);
         auto it = glyphs.find(key);
@@ -215,24 +180,17 @@ struct TextRenderer::Impl {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(s);
         if (!rgba) return;
-        int x = 0, yTop = 0;
-        Page& page = Place(rgba->w, rgba->h, x, yTop);
-        auto& px = page.texture->rawData();
+        const InkAtlas::Cell cell = InkAtlas::Instance().Place(rgba->w, rgba->h);
         SDL_LockSurface(rgba);
-        for (int row = 0; row < rgba->h; ++row) {
-            const auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * static_cast<size_t>(rgba->pitch);
-            const size_t dstRow = static_cast<size_t>(kAtlasSize - 1 - (yTop + row));
-            for (int col = 0; col < rgba->w; ++col)
-                px[(dstRow * kAtlasSize + static_cast<size_t>(x + col)) * 4 + 3] = src[col * 4 + 3];
-        }
+        InkAtlas::WriteAlpha(cell, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
         SDL_UnlockSurface(rgba);
-        g.page = page.texture.get();
-        g.x = x;
-        g.y = kAtlasSize - yTop - rgba->h;
-        g.w = rgba->w;
-        g.h = rgba->h;
         SDL_FreeSurface(rgba);
-        page.texture->Apply();
+        g.page = cell.page;
+        g.x = cell.x;
+        g.y = cell.y;
+        g.w = cell.w;
+        g.h = cell.h;
+        cell.page->Apply();
     }
 };
 
@@ -348,8 +306,8 @@ void TextRenderer::Layout(std::string_view utf8, const TextSettings& st, std::ve
             q.texture = g.page;
             const float x0 = std::round(pen), y1 = std::round(lineTop - static_cast<float>(g.topOffset));
             const float x1 = x0 + static_cast<float>(g.w), y0 = y1 - static_cast<float>(g.h);
-            const float u0 = static_cast<float>(g.x) / kAtlasSize, u1 = static_cast<float>(g.x + g.w) / kAtlasSize;
-            const float v0 = static_cast<float>(g.y) / kAtlasSize, v1 = static_cast<float>(g.y + g.h) / kAtlasSize;
+            const float u0 = static_cast<float>(g.x) / InkAtlas::kPageSize, u1 = static_cast<float>(g.x + g.w) / InkAtlas::kPageSize;
+            const float v0 = static_cast<float>(g.y) / InkAtlas::kPageSize, v1 = static_cast<float>(g.y + g.h) / InkAtlas::kPageSize;
             q.corners[0] = {{x0, y0, 0}, c.color, {u0, v0}};
             q.corners[1] = {{x0, y1, 0}, c.color, {u0, v1}};
             q.corners[2] = {{x1, y1, 0}, c.color, {u1, v1}};

@@ -45,7 +45,7 @@ struct GlyphQuad {
 };
 
 // Lays out and rasterises text with SDL2_ttf: DejaVu Sans, and WenQuanYi Micro Hei for every run
-// of characters DejaVu has no glyph for (Chinese). Glyphs are cached in atlas textures.
+// of characters DejaVu has no glyph for (Chinese). Glyphs are cached in the shared ink atlas.
 class TextRenderer {
 public:
     // The shared instance (fonts open on first use; a missing font file is logged once).

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLoaders.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
@@ -65,7 +67,15 @@ void Image::set_fillClockwise(bool cw) {
     SetVerticesDirty();
 }
 
-const Texture* Image::mainTexture() const { return sprite_ ? sprite_->texture() : nullptr; }
+const Picture* Image::DrawnPicture() const {
+    // A fill shows part of a texture; a picture has no one texture to cut, so it is not filled.
+    return sprite_ && type_ != ImageType::Filled ? sprite_->picture() : nullptr;
+}
+
+const Texture* Image::mainTexture() const {
+    if (const Picture* picture = DrawnPicture()) return picture->texture();
+    return sprite_ ? sprite_->texture() : nullptr;
+}
 
 Vector2 Image::NativeSize() const {
     if (!sprite_ || sprite_->rect().width <= 0) return {-1, -1};
@@ -106,6 +116,10 @@ Rect Image::DrawnRect() const {
 void Image::OnPopulateMesh(VertexHelper& vh) {
     if (!rectTransform()) return;
     const Rect r = DrawnRect();
+    if (const Picture* picture = DrawnPicture()) {
+        AddPicture(vh, r, *picture);
+        return;
+    }
     const Vector2 uvMin = sprite_ && sprite_->texture() ? sprite_->uvMin() : Vector2(0);
     const Vector2 uvMax = sprite_ && sprite_->texture() ? sprite_->uvMax() : Vector2(1);
     if (type_ == ImageType::Filled && fillAmount_ < 1) {
@@ -120,6 +134,21 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     const UIVertex quad[4] = {Vert(r, uvMin, uvMax, {0, 0}, c), Vert(r, uvMin, uvMax, {0, 1}, c),
                               Vert(r, uvMin, uvMax, {1, 1}, c), Vert(r, uvMin, uvMax, {1, 0}, c)};
     vh.AddQuad(quad);
+}
+
+void Image::AddPicture(VertexHelper& vh, const Rect& r, const Picture& picture) const {
+    PictureQuad quads[Picture::kMaxQuads];
+    const int n = picture.Layout({r.width, r.height}, false, false, quads);
+    const Color c = color();
+    for (int k = 0; k < n; ++k) {
+        const PictureQuad& q = quads[k];
+        const Color qc = q.color * c;
+        const UIVertex quad[4] = {{{r.x + q.lo.x, r.y + q.lo.y, 0}, qc, q.uvMin},
+                                  {{r.x + q.lo.x, r.y + q.hi.y, 0}, qc, {q.uvMin.x, q.uvMax.y}},
+                                  {{r.x + q.hi.x, r.y + q.hi.y, 0}, qc, q.uvMax},
+                                  {{r.x + q.hi.x, r.y + q.lo.y, 0}, qc, {q.uvMax.x, q.uvMin.y}}};
+        vh.AddQuad(quad);
+    }
 }
 
 void Image::FillStrip(VertexHelper& vh, const Rect& r, const Vector2& uvMin, const Vector2& uvMax) const {

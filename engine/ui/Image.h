@@ -8,6 +8,7 @@
 
 namespace eng {
 
+class Picture;
 class Sprite;
 
 ENG_ENUM(ImageType, int, Simple, Sliced, Tiled, Filled)
@@ -17,7 +18,8 @@ ENG_ENUM(FillMethod, int, Horizontal, Vertical, Radial360)
 
 // Draws a sprite over its rect, tinted by its colour. A filled image shows fillAmount (0..1) of
 // itself: a strip from the origin edge, or a pie sweeping from the origin around the centre.
-// A placeholder sprite (missing image) draws as its colour.
+// A placeholder sprite (missing image) draws its picture when it has one (not filled), else its
+// colour.
 class Image : public Graphic, public ILayoutElement {
 public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
@@ -54,6 +56,8 @@ protected:
 private:
     Vector2 NativeSize() const;
     Rect DrawnRect() const;
+    const Picture* DrawnPicture() const;
+    void AddPicture(VertexHelper& vh, const Rect& r, const Picture& picture) const;
     void FillStrip(VertexHelper& vh, const Rect& r, const Vector2& uvMin, const Vector2& uvMax) const;
     void FillRadial(VertexHelper& vh, const Rect& r, const Vector2& uvMin, const Vector2& uvMax) const;
 

@@ -24,6 +24,22 @@ TEST_F(BatchingTest, ConsecutiveDrawsOfOneTextureShareABatch) {
     EXPECT_EQ(module->lastBatchCount(), 3);
 }
 
+TEST_F(BatchingTest, LabelledBoxesInARowShareOneBatchWithTheirLabels) {
+    // Boxes take the white texel of the glyphs' page, so box, outline and label never flush.
+    for (int i = 0; i < 3; ++i) {
+        auto* sr = eng::GameObject::Create("p" + std::to_string(i))->AddComponent<eng::SpriteRenderer>();
+        sr->set_sprite(eng::Sprite::Placeholder("Rooms/box" + std::to_string(i)));
+        sr->sortingOrder = i;
+    }
+    world.Step();
+    EXPECT_EQ(module->lastBatchCount(), 1);
+    auto* textured = eng::GameObject::Create("t")->AddComponent<eng::SpriteRenderer>();
+    textured->set_sprite(eng::Sprite::Create(std::make_shared<eng::Texture2D>(4, 4)));
+    textured->sortingOrder = 1;
+    world.Step();
+    EXPECT_EQ(module->lastBatchCount(), 3);
+}
+
 TEST_F(BatchingTest, MeshRendererDrawsItsOwnersTriangles) {
     auto* go = eng::GameObject::Create("Mesh");
     go->transform()->set_position({1, 0, 0});
