@@ -1,6 +1,7 @@
 #include "engine/anim/Slot.h"
 
 #include "engine/anim/ArmatureData.h"
+#include "engine/render/SpriteLoaders.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace eng {
@@ -22,10 +23,18 @@ void Slot::set_displayIndex(int index) {
     const bool shown = index >= 0 && index < displayCount();
     if (shown) {
         const DisplayData& d = data_->displays[static_cast<size_t>(index)];
-        r->set_spriteName(d.sprite);
+        r->set_sprite(SpriteOf(static_cast<size_t>(index)), d.sprite);
         r->size = d.size;
     }
     r->set_enabled(shown);
+}
+
+const std::shared_ptr<Sprite>& Slot::SpriteOf(size_t index) {
+    if (sprites_.empty()) sprites_.resize(data_->displays.size());
+    std::shared_ptr<Sprite>& sprite = sprites_[index];
+    const std::string& name = data_->displays[index].sprite;
+    if (!sprite && !name.empty()) sprite = LoadSprite(name);
+    return sprite;
 }
 
 void Slot::ApplyColor(const Color& c) {

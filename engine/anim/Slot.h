@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -8,6 +10,7 @@ namespace eng {
 
 class Bone;
 class GameObject;
+class Sprite;
 class SpriteRenderer;
 struct SlotData;
 
@@ -28,10 +31,14 @@ public:
 private:
     friend class Armature;
     void ApplyColor(const Color& c);
+    // The sprite of a display entry, loaded on its first showing and kept: animations switch
+    // displays many times a second.
+    const std::shared_ptr<Sprite>& SpriteOf(size_t index);
 
     const SlotData* data_ = nullptr;
     Bone* bone_ = nullptr;
     Ref<SpriteRenderer> renderer_;
+    std::vector<std::shared_ptr<Sprite>> sprites_;
     int displayIndex_ = -2;  // nothing shown yet
     Color color_ = Color::White();
     // What the display object was last given, so an unmoved slot costs no transform update.

@@ -38,6 +38,7 @@ EngineConfig ConfigFor(const AppOptions& o) {
     c.assetsDir = PLAYHOUSE_ASSETS_DIR;
     c.window = !o.headless;
     c.offscreenPixels = o.headless;
+    c.drawOnDemand = o.headless && !o.drawEveryFrame;
     c.sdlAudio = !o.headless;
     c.width = o.width;
     c.height = o.height;

@@ -25,6 +25,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* AppUsage() {
     return "Usage: playhouse [options]\n"
            "  --headless            run without a window (off-screen rendering, no sound device)\n"
+           "  --draw-every-frame    headless: draw every frame, not only those a screenshot reads\n"
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --seed N              seed the random source\n"
@@ -56,6 +57,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

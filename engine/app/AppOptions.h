@@ -8,6 +8,8 @@ namespace eng {
 // The executable's command line.
 struct AppOptions {
     bool headless = false;
+    // Headless: draw and present every frame instead of only the frames a screenshot reads.
+    bool drawEveryFrame = false;
     std::optional<int> frames;
     std::optional<float> seconds;
     unsigned seed = 0;

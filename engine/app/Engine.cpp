@@ -28,6 +28,7 @@ RenderSettings RenderSettingsFor(const EngineConfig& c) {
     s.width = c.width;
     s.height = c.height;
     s.drawFrames = c.drawFrames;
+    s.drawOnDemand = c.drawOnDemand && !c.window;
     return s;
 }
 

@@ -22,6 +22,8 @@ struct EngineConfig {
     bool offscreenPixels = false;
     // False: frames are simulated but not drawn.
     bool drawFrames = true;
+    // Headless with pixels: the screen is drawn only when read (screenshots); see RenderSettings.
+    bool drawOnDemand = false;
     // SDL audio (a device or SDL's dummy driver); otherwise the null backend on the game clock.
     bool sdlAudio = false;
     int width = 1920, height = 1080;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include <box2d/box2d.h>
 
@@ -13,7 +14,6 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/internal/ShapeBuilder.h"
-#include "engine/render/InsertionSort.h"
 
 namespace eng {
 
@@ -428,14 +428,25 @@ void Physics2DModule::RaycastAll(const Vector2& origin, const Vector2& direction
         });
         world_->RayCast(&cb, p1, p1 + reach * ToB2(dir));
     }
-    // Nearest first, each collider once (a collider may be several fixtures).
-    InsertionSort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
-    const uint32_t mark = ++queryMark_;
-    std::erase_if(out, [mark](const RaycastHit2D& h) {
-        if (h.collider->queryMark_ == mark) return true;
-        h.collider->queryMark_ = mark;
-        return false;
+    SortNearestFirst(out);
+}
+
+void Physics2DModule::SortNearestFirst(std::vector<RaycastHit2D>& hits) {
+    hitOrder_.resize(hits.size());
+    std::iota(hitOrder_.begin(), hitOrder_.end(), 0u);
+    std::sort(hitOrder_.begin(), hitOrder_.end(), [&hits](uint32_t a, uint32_t b) {
+        const float da = hits[a].distance, db = hits[b].distance;
+        return da < db || (da == db && a < b);
     });
+    const uint32_t mark = ++queryMark_;
+    sortedHits_.clear();
+    for (uint32_t i : hitOrder_) {
+        const RaycastHit2D& h = hits[i];
+        if (h.collider->queryMark_ == mark) continue;
+        h.collider->queryMark_ = mark;
+        sortedHits_.push_back(h);
+    }
+    hits.assign(sortedHits_.begin(), sortedHits_.end());
 }
 
 Collider2D* Physics2DModule::OverlapPoint(const Vector2& point, int layerMask) {

@@ -71,6 +71,9 @@ private:
     void SyncCollidersFromTransforms();
     void PrepareMoves(float dt);
     void WriteBackPoses();
+    // The ray's hits nearest first, ties in the order Box2D reported them (the order the game has
+    // always seen), each collider once (a collider may be several fixtures).
+    void SortNearestFirst(std::vector<RaycastHit2D>& hits);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactTracker> contacts_;
@@ -80,6 +83,9 @@ private:
     std::unique_ptr<JointGoodbye> goodbye_;
     b2Body* groundBody_ = nullptr;  // the far end of joints without a connected body
     uint32_t queryMark_ = 0;
+    // Kept between ray casts so sorting their hits allocates nothing once warm.
+    std::vector<uint32_t> hitOrder_;
+    std::vector<RaycastHit2D> sortedHits_;
 };
 
 }  // namespace eng

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/InkAtlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TriangleClip.h"
 
 namespace eng {
 namespace {
@@ -96,6 +98,8 @@ void DrawContext::DrawQuad(const Texture* texture, const DrawVertex (&corners)[4
 void DrawContext::DrawTriangles(const Texture* texture, const DrawVertex* v, int vertexCount, const int* indices,
                                 int indexCount) {
     if (clipCount_ == 0 || vertexCount <= 0 || indexCount <= 0) return;
+    // Fully transparent triangles leave every pixel as it was (and would only split the batch).
+    if (std::all_of(v, v + vertexCount, [](const DrawVertex& p) { return ToByte(p.color.a) == 0; })) return;
     if (!texture && !waterTint_) {
         // Plain triangles sample the white block of an ink page, so boxes join the batch of the
         // text and pictures drawn around them instead of flushing it.
@@ -122,14 +126,43 @@ void DrawContext::UseTexture(const Texture* texture) {
 }
 
 void DrawContext::Append(const DrawVertex* v, int n, const int* idx, int m, const Color& tint, const Vector2* fixedUv) {
-    const int base = static_cast<int>(vertices_.size());
+    inPixels_.clear();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    float x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf;
     for (int i = 0; i < n; ++i) {
         const Vector4 p = toPixels_ * Vector4(v[i].position, 1);
         const Color c = v[i].color * tint;
         const Vector2& uv = fixedUv ? *fixedUv : v[i].uv;
-        vertices_.push_back({p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, 1 - uv.y});
+        inPixels_.push_back({p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, 1 - uv.y});
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
+    // Geometry reaching far past the viewport (a layer scaled to cover any scroll) is cut to it
+    // first: rasterisers, the software one above all, pay for the whole area they are handed.
+    const ClipRect& vp = viewport_;
+    const bool far = x0 < vp.x - vp.w || x1 > vp.x + 2 * vp.w || y0 < vp.y - vp.h || y1 > vp.y + 2 * vp.h;
+    if (far) {
+        AppendClipped(idx, m);
+        return;
+    }
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), inPixels_.begin(), inPixels_.end());
     for (int i = 0; i < m; ++i) indices_.push_back(base + idx[i]);
+}
+
+void DrawContext::AppendClipped(const int* idx, int m) {
+    // A pixel of slack, so the cut edges fall outside the viewport and draw nothing new inside it.
+    const ClipRect area{viewport_.x - 1, viewport_.y - 1, viewport_.w + 2, viewport_.h + 2};
+    BackendVertex polygon[kMaxClippedVertices];
+    for (int t = 0; t + 2 < m; t += 3) {
+        const BackendVertex triangle[3] = {inPixels_[static_cast<size_t>(idx[t])],
+                                           inPixels_[static_cast<size_t>(idx[t + 1])],
+                                           inPixels_[static_cast<size_t>(idx[t + 2])]};
+        const int count = ClipTriangleToRect(triangle, area, polygon);
+        const int base = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), polygon, polygon + count);
+        for (int k = 1; k + 1 < count; ++k) indices_.insert(indices_.end(), {base, base + k, base + k + 1});
+    }
 }
 
 void DrawContext::AppendWaterTinted(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) {

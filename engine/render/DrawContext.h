@@ -49,6 +49,8 @@ public:
 private:
     // fixedUv: every vertex samples that one texel (untextured triangles on an ink page).
     void Append(const DrawVertex* v, int n, const int* idx, int m, const Color& tint, const Vector2* fixedUv = nullptr);
+    // Appends the triangles of inPixels_ cut to the viewport.
+    void AppendClipped(const int* idx, int m);
     void AppendWaterTinted(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m);
     void FlushMulti();
     void UseTexture(const Texture* texture);
@@ -69,6 +71,8 @@ private:
     std::vector<DrawVertex> below_;
     const Texture* batchTexture_ = nullptr;
     ClipRect batchClip_;
+    // The triangles being appended, in target pixels.
+    std::vector<BackendVertex> inPixels_;
     std::vector<BackendVertex> vertices_;
     std::vector<int> indices_;
     int batches_ = 0;

@@ -34,6 +34,9 @@ public:
     virtual void DrawGeometry(const Texture* texture, const BackendVertex* vertices, int vertexCount,
                               const int* indices, int indexCount) = 0;
     virtual void Present() = 0;
+    // Waits until everything sent so far has been drawn. Off-screen frames have no display to
+    // pace them, and a driver that is never waited for queues their commands without bound.
+    virtual void Finish() {}
     // RGBA bytes of the current target's area, top row first. False when the backend has no pixels.
     virtual bool ReadPixels(const ClipRect& area, std::vector<uint8_t>& rgba) = 0;
 

@@ -354,18 +354,34 @@ void RenderModule::DrawOverlay() {
     context_->Flush();
 }
 
+void RenderModule::DrawIntoTextures() {
+    for (Camera* c : Camera::allCameras())
+        if (c->targetTexture) {
+            SetTarget(c->targetTexture.get());
+            DrawCamera(*c);
+        }
+    SetTarget(nullptr);
+}
+
+void RenderModule::DrawOnDemand() {
+    const auto& cameras = Camera::allCameras();
+    if (std::none_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture != nullptr; }))
+        return;
+    lastDrawOrder_.clear();
+    context_->ResetBatchCount();
+    BuildSorted();
+    DrawIntoTextures();
+    lastBatchCount_ = context_->batchCount();
+    backend_->Finish();
+}
+
 void RenderModule::DrawFrame() {
     lastDrawOrder_.clear();
     context_->ResetBatchCount();
     BuildSorted();
     const auto& cameras = Camera::allCameras();
     // Cameras that feed textures first, so the screen's cameras can show what they drew.
-    for (Camera* c : cameras)
-        if (c->targetTexture) {
-            SetTarget(c->targetTexture.get());
-            DrawCamera(*c);
-        }
-    SetTarget(nullptr);
+    DrawIntoTextures();
     // Black behind the cameras, unless the first of them clears the whole screen anyway.
     const Camera* first = nullptr;
     for (Camera* c : cameras)
@@ -392,6 +408,10 @@ void RenderModule::Render() {
     const float dt = Time::deltaTime();
     for (size_t i = 0; i < particles_.size(); ++i) particles_[i]->Simulate(dt);
     if (!ok_ || !settings_.drawFrames) return;
+    if (settings_.drawOnDemand) {
+        DrawOnDemand();
+        return;
+    }
     DrawFrame();
     backend_->Present();
 }

@@ -32,6 +32,10 @@ struct RenderSettings {
     std::string windowTitle = "Playhouse";
     // False: frames are simulated but not drawn (long headless runs whose checks need no pixels).
     bool drawFrames = true;
+    // Headless runs that nobody watches: the screen is drawn only when something reads it (a
+    // screenshot, a read-back); cameras that draw into textures still draw every frame, since
+    // what they draw may be shown or read later. False draws every frame, as a window does.
+    bool drawOnDemand = false;
 };
 
 // Draws every enabled camera by depth, then the overlay drawables, into the window or the
@@ -101,6 +105,9 @@ private:
     struct SortLevel;
     struct Entry;
     void DrawFrame();
+    void DrawIntoTextures();
+    // A frame of a run drawn on demand: only the cameras that feed textures.
+    void DrawOnDemand();
     void BuildSorted();
     void DrawCamera(const Camera& camera);
     void DrawOverlay();

@@ -68,7 +68,11 @@ void SpriteRenderer::set_sprite(std::shared_ptr<Sprite> s) {
 }
 
 void SpriteRenderer::set_spriteName(const std::string& name) {
-    set_sprite(name.empty() ? nullptr : LoadSprite(name));
+    set_sprite(name.empty() ? nullptr : LoadSprite(name), name);
+}
+
+void SpriteRenderer::set_sprite(std::shared_ptr<Sprite> s, const std::string& name) {
+    set_sprite(std::move(s));
     spriteName_ = name;
 }
 

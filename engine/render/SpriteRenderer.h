@@ -28,6 +28,8 @@ public:
     // loads it (a placeholder when the image is missing). Empty clears the sprite.
     const std::string& spriteName() const { return spriteName_; }
     void set_spriteName(const std::string& name);
+    // A sprite already loaded by its resource name (a cached look-up), without loading it again.
+    void set_sprite(std::shared_ptr<Sprite> s, const std::string& name);
 
     Color color = Color::White();
     bool flipX = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -128,15 +129,43 @@ void Canvas::UpdateCanvas(bool force) {
         return;
     }
     if (!force && updatedFrame_ == Time::frameCount()) return;
-    Rebuild();
+    Rebuild(force);
 }
 
-void Canvas::Rebuild() {
+void Canvas::Rebuild(bool always) {
     updatedFrame_ = Time::frameCount();
     Place();
+    ReadTreeState(seenState_);
+    if (!always && settled_ && seenState_ == builtState_) return;
     layout_.Rebuild(rectTransform());
     ClearGraphics();
     Collect(transform(), nullptr);
+    ReadTreeState(builtState_);
+    settled_ = builtState_ == seenState_;
+}
+
+void Canvas::ReadTreeState(std::vector<uint64_t>& out) const {
+    out.clear();
+    out.push_back(Graphic::changeCount());
+    ReadNodeState(transform(), out);
+}
+
+void Canvas::ReadNodeState(const Transform* t, std::vector<uint64_t>& out) const {
+    const GameObject* go = t->gameObject();
+    out.push_back(t->GetInstanceID());
+    if (!go->activeInHierarchy()) return;
+    out.push_back(t->version());
+    if (const auto* rt = dynamic_cast<const RectTransform*>(t)) {
+        // A new size moves nothing, so it leaves the version as it was.
+        const Rect& r = rt->rect();
+        for (float v : {r.x, r.y, r.width, r.height}) out.push_back(std::bit_cast<uint32_t>(v));
+    }
+    for (const auto& c : go->components()) {
+        const auto* b = dynamic_cast<const Behaviour*>(c.get());
+        out.push_back(c->GetInstanceID() << 2 | (b && b->enabled() ? 1 : 0) | (c->pendingDestroy() ? 2 : 0));
+    }
+    out.push_back(t->children().size());
+    for (const Transform* child : t->children()) ReadNodeState(child, out);
 }
 
 void Canvas::Collect(Transform* t, RectMask2D* clipper) {
@@ -194,7 +223,7 @@ void Canvas::Draw(DrawContext& ctx) {
     // Code may have changed the UI since the input step. A change of draw pass (a new render mode,
     // a new parent canvas) takes effect at the next one; until then its root draws a nested canvas.
     if (!isActiveAndEnabled() || !isRootCanvas()) return;
-    Rebuild();
+    Rebuild(false);
     RectMask2D* current = nullptr;
     for (size_t i = 0; i < graphics_.size(); ++i) {
         Graphic* g = graphics_[i].get();

@@ -28,7 +28,13 @@ public:
 
     // The mesh as drawn (built on demand).
     const VertexHelper& mesh();
-    void SetVerticesDirty() { meshDirty_ = true; }
+    void SetVerticesDirty() {
+        meshDirty_ = true;
+        ++changes_;
+    }
+    // Counts the changes of every graphic's looks or contents (text, sprite, colour...), which
+    // may change its preferred size: canvases lay out again when it moves.
+    static uint64_t changeCount() { return changes_; }
     virtual const Texture* mainTexture() const { return nullptr; }
     // Finer hit test after the rect test (e.g. a filled image's shown part); true by default.
     virtual bool Raycast(const Vector2& screenPoint, const Camera* eventCamera) const;
@@ -63,6 +69,7 @@ private:
     bool meshDirty_ = true;
     int depth_ = -1;
     Canvas* listedIn_ = nullptr;
+    static inline uint64_t changes_ = 0;
 };
 
 }  // namespace eng

@@ -64,7 +64,7 @@ void UiModule::GatherPointers(std::vector<PointerInput>& out) {
 void UiModule::Input() {
     // Canvases may enable or disable others while laying out; walk over indices.
     for (size_t i = 0; i < canvases_.size(); ++i)
-        if (canvases_[i]->isRootCanvas()) canvases_[i]->UpdateCanvas(true);
+        if (canvases_[i]->isRootCanvas()) canvases_[i]->UpdateCanvas();
     EventSystem* es = eventSystem();
     if (!es) return;
     GatherPointers(pointers_);

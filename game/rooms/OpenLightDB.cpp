@@ -26,6 +26,7 @@ void OpenLightDB::Switch() {
     if (isOpen) PlayOnce(toCloseName, isCloseBackPlay);
     else PlayOnce(toOpenName, isOpenBackPlay);
     isOpen = !isOpen;
+    holding_ = false;
 }
 
 void OpenLightDB::PlayOnce(const std::string& name, bool backwards) {
@@ -38,7 +39,8 @@ void OpenLightDB::PlayOnce(const std::string& name, bool backwards) {
 }
 
 void OpenLightDB::OnComplete(const eng::AnimationEvent&) {
-    if (!armature_) return;
+    if (!armature_ || holding_) return;
+    holding_ = true;
     if (isOpen) {
         if (!openedName.empty()) armature_->FadeIn(openedName, kFadeIn, 1);
     } else if (!closedName.empty()) {

@@ -40,4 +40,7 @@ private:
     void OnComplete(const eng::AnimationEvent& e);
 
     eng::Ref<eng::Armature> armature_;
+    // The pose of the current state is being held; its clip is started once per state, since a
+    // held clip completes again on every frame it is restarted.
+    bool holding_ = false;
 };

@@ -123,6 +123,7 @@ bool SdlBackend::MakeRenderer(const char* driver) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
     rendererName_ = info.name;
+    if (rendererName_.starts_with("opengl")) glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     return true;
 }
 
@@ -231,6 +232,14 @@ void SdlBackend::DrawGeometry(const Texture* texture, const BackendVertex* verti
 void SdlBackend::Present() {
     DriverScope driver;
     SDL_RenderPresent(renderer_);
+    // A window's swap waits for the display; an off-screen frame must be waited for by hand.
+    if (headless_) Finish();
+}
+
+void SdlBackend::Finish() {
+    DriverScope driver;
+    SDL_RenderFlush(renderer_);
+    if (glFinish_) glFinish_();
 }
 
 bool SdlBackend::ReadPixels(const ClipRect& area, std::vector<uint8_t>& rgba) {

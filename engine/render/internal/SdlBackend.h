@@ -30,6 +30,7 @@ public:
     void DrawGeometry(const Texture* texture, const BackendVertex* vertices, int vertexCount, const int* indices,
                       int indexCount) override;
     void Present() override;
+    void Finish() override;
     bool ReadPixels(const ClipRect& area, std::vector<uint8_t>& rgba) override;
 
     bool hasWindow() const override { return !headless_; }
@@ -56,6 +57,8 @@ private:
     std::string error_;
     int width_ = 0, height_ = 0;
     RenderTexture* target_ = nullptr;
+    // The GL driver's glFinish; null for the software renderer, which draws as it is called.
+    void (*glFinish_)() = nullptr;
 };
 
 }  // namespace eng

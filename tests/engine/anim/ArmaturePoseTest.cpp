@@ -106,8 +106,16 @@ TEST_F(ArmaturePoseTest, SlotTimelinesSwapDisplaysAndColour) {
     armature->AdvanceTime(0.5f);
     EXPECT_EQ(body->displayIndex(), 1);
     EXPECT_EQ(body->renderer()->spriteName(), "Missing/body_closed");
+    const auto closed = body->renderer()->sprite();
     body->set_displayIndex(-1);
     EXPECT_FALSE(body->renderer()->enabled()) << "-1 hides the slot";
+    // Back and forth, each entry shows its own sprite again.
+    for (int index : {0, 1, 0}) {
+        body->set_displayIndex(index);
+        EXPECT_TRUE(body->renderer()->enabled());
+        EXPECT_EQ(body->renderer()->spriteName(), index ? "Missing/body_closed" : "Missing/body");
+        EXPECT_EQ(body->renderer()->sprite() == closed, index == 1);
+    }
 }
 
 TEST_F(ArmaturePoseTest, UpdateAdvancesWithTheFrameAndAutoPlays) {

@@ -18,6 +18,8 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRejectsBadOnes) {
     EXPECT_EQ(ok.options.height, 720);
     EXPECT_EQ(ok.options.dataDir, "/tmp/d");
     EXPECT_EQ(ok.options.clock, "2026-01-02 20:30");
+    EXPECT_FALSE(ok.options.drawEveryFrame) << "headless draws on demand unless asked";
+    EXPECT_TRUE(ParseAppOptions({"--headless", "--draw-every-frame"}).options.drawEveryFrame);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--size", "1280"}, {"--size", "0x10"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,28 @@ TEST_F(Physics2DQueryTest, RaycastAllReportsEveryHitNearestFirstWithPointAndDist
         EXPECT_NEAR(hits[i].normal.y, 1, 1e-4f);
     }
     EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, -1}).collider->gameObject()->name(), "near");
+}
+
+// Hundreds of hits, made in a scrambled order, some of them at the same distance.
+TEST_F(Physics2DQueryTest, TallStackComesBackNearestFirstWithTiesTogether) {
+    constexpr int kRows = 300;
+    for (int i = 0; i < kRows; ++i) {
+        const int row = (i * 7919) % kRows;  // every row once, out of order
+        Box("row" + std::to_string(row), {0, -2.0f * static_cast<float>(row) - 2});
+        if (row % 50 == 0) Box("twin" + std::to_string(row), {0, -2.0f * static_cast<float>(row) - 2});
+    }
+    const auto hits = Physics2D::RaycastAll({0, 0}, {0, -1});
+    ASSERT_EQ(hits.size(), static_cast<size_t>(kRows + kRows / 50));
+    for (size_t i = 1; i < hits.size(); ++i) ASSERT_LE(hits[i - 1].distance, hits[i].distance) << i;
+    size_t i = 0;
+    for (int row = 0; row < kRows; ++row) {
+        const std::string n = std::to_string(row);
+        const Names expected = row % 50 == 0 ? Names{"row" + n, "twin" + n} : Names{"row" + n};
+        Names here = HitNames({hits.begin() + static_cast<long>(i), hits.begin() + static_cast<long>(i + expected.size())});
+        std::sort(here.begin(), here.end());
+        ASSERT_EQ(here, expected) << "at hit " << i;
+        i += expected.size();
+    }
 }
 
 TEST_F(Physics2DQueryTest, RayStartingInsideAColliderHitsItAtDistanceZero) {

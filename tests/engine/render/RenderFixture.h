@@ -23,14 +23,23 @@ inline eng::WorldSettings FixtureWorld() {
     return s;
 }
 
+// Red, green and blue of a read-back pixel, to within rounding.
+inline void ExpectColor(const eng::Color& got, const eng::Color& want, const std::string& where) {
+    EXPECT_NEAR(got.r, want.r, 0.02) << where;
+    EXPECT_NEAR(got.g, want.g, 0.02) << where;
+    EXPECT_NEAR(got.b, want.b, 0.02) << where;
+}
+
 // A world with a render module (null backend unless asked) and a main camera at z -10 that
 // sees 10 units high on a 400x200 screen: 20 pixels a unit.
 class RenderTest : public ::testing::Test {
 protected:
-    explicit RenderTest(eng::RenderBackendKind backend = eng::RenderBackendKind::Null) : world(FixtureWorld()) {
+    explicit RenderTest(eng::RenderBackendKind backend = eng::RenderBackendKind::Null, bool drawOnDemand = false)
+        : world(FixtureWorld()) {
         eng::RegisterRenderComponents(eng::ComponentRegistry::Instance());
         eng::RenderSettings settings;
         settings.backend = backend;
+        settings.drawOnDemand = drawOnDemand;
         settings.width = 400;
         settings.height = 200;
         module = world.AddModule(std::make_unique<eng::RenderModule>(settings));

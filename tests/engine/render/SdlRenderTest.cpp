@@ -22,11 +22,6 @@ protected:
     static Color At(const eng::Texture2D& frame, float x, float y) {
         return frame.GetPixel(static_cast<int>(200 + 20 * x), static_cast<int>(100 + 20 * y));
     }
-    static void ExpectColor(const Color& got, const Color& want, const std::string& where) {
-        EXPECT_NEAR(got.r, want.r, 0.02) << where;
-        EXPECT_NEAR(got.g, want.g, 0.02) << where;
-        EXPECT_NEAR(got.b, want.b, 0.02) << where;
-    }
 };
 
 const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGrey{0.2f, 0.2f, 0.2f, 1};

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 
 using namespace eng;
 using eng::uitest::UiFixture;
@@ -118,6 +123,53 @@ TEST_F(CanvasTest, GraphicThatMovedToAnotherCanvasAndDiedIsDroppedSafely) {
     canvas->UpdateCanvas(true);  // its old list still named the dead graphic
     EXPECT_TRUE(canvas->graphics().empty());
     EXPECT_TRUE(events->RaycastAll({400, 300}).empty());
+}
+
+// Counts the layouts it takes part in.
+class LayoutCounter : public MonoBehaviour, public ILayoutElement {
+public:
+    void CalculateLayoutInputHorizontal() override { ++layouts; }
+    int layouts = 0;
+};
+
+// A still canvas costs no layout; each kind of change in it brings exactly one more.
+TEST_F(CanvasTest, LaysOutAgainOnlyWhenSomethingInItChanged) {
+    RectTransform* row = MakeRect("Row", canvasObject->transform(), {0, 0}, {400, 100});
+    row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    RectTransform* a = MakeRect("A", row, {0, 0}, {50, 50});
+    RectTransform* b = MakeRect("B", row, {0, 0}, {50, 50});
+    auto* counter = a->gameObject()->AddComponent<LayoutCounter>();
+    auto* label = b->gameObject()->AddComponent<Text>();
+    for (int i = 0; i < 5; ++i) world.Step();
+    const int settled = counter->layouts;
+    for (int i = 0; i < 5; ++i) world.Step();
+    EXPECT_EQ(counter->layouts, settled) << "nothing changed";
+
+    GameObject* extra = nullptr;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a text", [&] { label->set_text("longer words"); }},
+        {"a size", [&] { row->set_sizeDelta({300, 100}); }},
+        {"a place", [&] { row->set_anchoredPosition({10, 0}); }},
+        {"an object shut", [&] { b->gameObject()->SetActive(false); }},
+        {"an object opened", [&] { b->gameObject()->SetActive(true); }},
+        {"a component disabled", [&] { label->set_enabled(false); }},
+        {"an object added", [&] { extra = MakeRect("C", row, {0, 0}, {20, 20})->gameObject(); }},
+        {"an object gone", [&] { DestroyImmediate(extra); }},
+        {"the screen", [&] { Screen::SetSize(1024, 768); }},
+    };
+    for (const auto& c : changes) {
+        const int before = counter->layouts;
+        c.make();
+        world.Step();
+        EXPECT_GT(counter->layouts, before) << c.change;
+        const int after = counter->layouts;
+        for (int i = 0; i < 3; ++i) world.Step();
+        EXPECT_LE(counter->layouts, after + 1) << c.change << ": settles again";
+    }
+    Screen::SetSize(800, 600);
 }
 
 }  // namespace
