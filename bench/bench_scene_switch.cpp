@@ -16,7 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderModule.h"
 #include "game/GameComponents.h"
-#include "game/shell/DontDestory.h"
+#include "game/interaction/DontDestory.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/anim/Armature.h"
 #include "game/rooms/OpenLightDB.h"
-#include "tests/game/interaction/RoomPlay.h"
+#include "tests/game/support/RoomPlay.h"
 
 namespace {
 
