@@ -1,5 +1,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/physics/ShapeBuilder.h"
 
 namespace eng {

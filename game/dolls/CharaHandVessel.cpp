@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
@@ -201,4 +202,9 @@ void CharaHandVessel::SetEmpty() {
     const eng::Transform* doll = transform()->parent();
     held->hitSth()->LastTfReInVessel(
         held, {held->transform()->position().x + SideSign(), doll ? doll->position().y : transform()->position().y});
+}
+
+void CharaHandVessel::Reflect(eng::FieldTable<CharaHandVessel>& t) {
+    t.Inherit<CharaVessel>();
+    t.Field("canHold", &CharaHandVessel::canHold);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "game/shell/DontDestory.h"
 
 void CharaVessel::Awake() {
@@ -15,4 +16,9 @@ std::vector<eng::Ref<CharaVessel>>& CharaVessel::Registered(_MyTitleEnum title) 
     auto& list = DontDestory::AllCharaVesselDic[title];
     std::erase_if(list, [](const eng::Ref<CharaVessel>& v) { return !v; });
     return list;
+}
+
+void CharaVessel::Reflect(eng::FieldTable<CharaVessel>& t) {
+    t.Inherit<Vessel>();
+    t.Field("canHitVessel", &CharaVessel::canHitVessel);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Screen.h"
@@ -14,8 +15,8 @@
 #include "game/framework/SaveReadInfo.h"
 #include "game/interaction/HitSth.h"
 #include "game/interaction/MoveCam.h"
-#include "game/interaction/MyGroundLine.h"
 #include "game/interaction/MoveCam.h"
+#include "game/interaction/MyGroundLine.h"
 #include "game/interaction/SceneProperty.h"
 #include "game/interaction/TouchFrame.h"
 #include "game/services/AdMobBannerAds.h"

@@ -1,5 +1,6 @@
 #include "game/kit/OpenCloseShelf.h"
 
+#include "engine/core/FieldTable.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/FindHelper.h"
 #include "game/shell/MyCollButton.h"

@@ -1,5 +1,6 @@
 #include "game/shell/LoadingZi.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 
@@ -7,4 +8,8 @@ void LoadingZi::OnEnable() {
     if (!SR) SR.Reset(GetComponent<eng::SpriteRenderer>());
     if (!SR || hint_en.empty()) return;
     SR->set_spriteName(hint_en[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(hint_en.size())))]);
+}
+
+void LoadingZi::Reflect(eng::FieldTable<LoadingZi>& t) {
+    t.Field("hint_zh", &LoadingZi::hint_zh).Field("hint_en", &LoadingZi::hint_en);
 }
