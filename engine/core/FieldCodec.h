@@ -152,15 +152,15 @@ struct FieldCodec<E> : FieldCodecCopyByValue<E> {
     static std::string TypeName() { return TableOf<E>().typeName(); }
 };
 
-// Stored records keep enums as the member's number.
-template <RegisteredEnum E>
-struct EnumAsNumber : FieldCodecCopyByValue<E> {
+// An enum stored as its number (stored records and tables): only a member's number, or for bit
+// flags any combination of them.
+template <RegisteredEnum E, bool MembersOnly>
+struct EnumNumber : FieldCodecCopyByValue<E> {
     static bool Read(E& out, const Json& v, FieldReadContext& ctx) {
+        using U = std::underlying_type_t<E>;
         int64_t n = 0;
-        if (!detail::ReadInteger(n, std::numeric_limits<std::underlying_type_t<E>>::min(),
-                                 std::numeric_limits<std::underlying_type_t<E>>::max(), v, ctx))
-            return false;
-        if (!TableOf<E>().NameOf(n)) {
+        if (!detail::ReadInteger(n, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), v, ctx)) return false;
+        if (MembersOnly && !TableOf<E>().NameOf(n)) {
             ctx.Mismatch("expected the number of a member of " + TableOf<E>().typeName(), v);
             return false;
         }
@@ -168,37 +168,44 @@ struct EnumAsNumber : FieldCodecCopyByValue<E> {
         return true;
     }
     static OrderedJson Write(E v, FieldWriteContext&) { return static_cast<int64_t>(v); }
-    static std::string TypeName() { return TableOf<E>().typeName() + " (by number)"; }
+    static std::string TypeName() { return TableOf<E>().typeName() + (MembersOnly ? " (by number)" : " flags (by number)"); }
 };
 
-// Bit flags of an enum, stored as their number: any combination of members is a value.
 template <RegisteredEnum E>
-struct FlagsAsNumber : FieldCodecCopyByValue<E> {
-    static bool Read(E& out, const Json& v, FieldReadContext& ctx) {
-        int64_t n = 0;
-        if (!detail::ReadInteger(n, std::numeric_limits<std::underlying_type_t<E>>::min(),
-                                 std::numeric_limits<std::underlying_type_t<E>>::max(), v, ctx))
-            return false;
-        out = static_cast<E>(n);
+using EnumAsNumber = EnumNumber<E, true>;
+template <RegisteredEnum E>
+using FlagsAsNumber = EnumNumber<E, false>;
+
+// Vectors are lists of their components; a Vector3 may leave out z (read as 0).
+template <class V, int MinCount>
+struct VectorCodec : FieldCodecCopyByValue<V> {
+    static constexpr int kCount = V::length();
+    static bool Read(V& out, const Json& v, FieldReadContext& ctx) {
+        float f[kCount] = {};
+        if (!detail::ReadFloats(f, MinCount, kCount, v, ctx)) return false;
+        for (int i = 0; i < kCount; ++i) out[i] = f[i];
         return true;
     }
-    static OrderedJson Write(E v, FieldWriteContext&) { return static_cast<int64_t>(v); }
-    static std::string TypeName() { return TableOf<E>().typeName() + " flags (by number)"; }
+    static OrderedJson Write(const V& v, FieldWriteContext&) {
+        float f[kCount];
+        for (int i = 0; i < kCount; ++i) f[i] = v[i];
+        return detail::FloatsJson(f, kCount);
+    }
 };
 
 template <>
-struct FieldCodec<Vector2> : FieldCodecCopyByValue<Vector2> {
-    static bool Read(Vector2& out, const Json& v, FieldReadContext& ctx) {
-        float f[2];
-        if (!detail::ReadFloats(f, 2, 2, v, ctx)) return false;
-        out = {f[0], f[1]};
-        return true;
-    }
-    static OrderedJson Write(const Vector2& v, FieldWriteContext&) {
-        const float f[] = {v.x, v.y};
-        return detail::FloatsJson(f, 2);
-    }
+struct FieldCodec<Vector2> : VectorCodec<Vector2, 2> {
     static std::string TypeName() { return "Vector2 [x, y]"; }
+};
+
+template <>
+struct FieldCodec<Vector3> : VectorCodec<Vector3, 2> {
+    static std::string TypeName() { return "Vector3 [x, y(, z)]"; }
+};
+
+template <>
+struct FieldCodec<Vector4> : VectorCodec<Vector4, 4> {
+    static std::string TypeName() { return "Vector4 [x, y, z, w]"; }
 };
 
 // A point stored as { "x": 1, "y": 2 } (other keys, such as a z, are ignored).
@@ -208,36 +215,6 @@ struct XYObject : FieldCodecCopyByValue<Vector2> {
         return OrderedJson{{"x", detail::FloatJson(v.x)}, {"y", detail::FloatJson(v.y)}};
     }
     static std::string TypeName() { return "Vector2 {x, y}"; }
-};
-
-template <>
-struct FieldCodec<Vector3> : FieldCodecCopyByValue<Vector3> {
-    static bool Read(Vector3& out, const Json& v, FieldReadContext& ctx) {
-        float f[3] = {0, 0, 0};
-        if (!detail::ReadFloats(f, 2, 3, v, ctx)) return false;
-        out = {f[0], f[1], f[2]};
-        return true;
-    }
-    static OrderedJson Write(const Vector3& v, FieldWriteContext&) {
-        const float f[] = {v.x, v.y, v.z};
-        return detail::FloatsJson(f, 3);
-    }
-    static std::string TypeName() { return "Vector3 [x, y(, z)]"; }
-};
-
-template <>
-struct FieldCodec<Vector4> : FieldCodecCopyByValue<Vector4> {
-    static bool Read(Vector4& out, const Json& v, FieldReadContext& ctx) {
-        float f[4];
-        if (!detail::ReadFloats(f, 4, 4, v, ctx)) return false;
-        out = {f[0], f[1], f[2], f[3]};
-        return true;
-    }
-    static OrderedJson Write(const Vector4& v, FieldWriteContext&) {
-        const float f[] = {v.x, v.y, v.z, v.w};
-        return detail::FloatsJson(f, 4);
-    }
-    static std::string TypeName() { return "Vector4 [x, y, z, w]"; }
 };
 
 // Colours are [r, g, b] or [r, g, b, a], components 0..1.

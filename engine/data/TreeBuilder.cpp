@@ -32,7 +32,8 @@ bool IsKeyOf(std::string_view key, bool instance, bool override) {
 bool ReadScale(Vector3& out, const Json& v, FieldReadContext& ctx) {
     float f[3] = {1, 1, 1};
     if (v.is_number()) {
-        f[0] = f[1] = f[2] = v.get<float>();
+        if (!detail::ReadFloats(f, 1, 1, v, ctx)) return false;
+        f[1] = f[2] = f[0];
     } else if (!detail::ReadFloats(f, 2, 3, v, ctx)) {
         return false;
     }
