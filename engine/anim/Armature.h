@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,7 +11,8 @@
 #include "engine/anim/Bone.h"
 #include "engine/anim/Slot.h"
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/Enum.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 
 namespace eng {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClipField.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
 

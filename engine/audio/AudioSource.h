@@ -4,7 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 
 namespace eng {
 
@@ -57,15 +57,6 @@ private:
     AudioMixer::Params params_;
     mutable AudioModule* module_ = nullptr;
     mutable int slot_ = -1;
-};
-
-// A clip field is written as its resources path ("Sounds/Click"); copies share the clip.
-template <>
-struct FieldCodec<std::shared_ptr<AudioClip>> {
-    static bool Read(std::shared_ptr<AudioClip>& out, const Json& v, FieldReadContext& ctx);
-    static void Copy(std::shared_ptr<AudioClip>& dst, const std::shared_ptr<AudioClip>& src, FieldCopyContext&) {
-        dst = src;
-    }
 };
 
 }  // namespace eng

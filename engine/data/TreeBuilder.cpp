@@ -7,7 +7,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonText.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/data/Clone.h"
@@ -33,12 +32,8 @@ bool IsKeyOf(std::string_view key, bool instance, bool override) {
 bool ReadScale(Vector3& out, const Json& v, FieldReadContext& ctx) {
     float f[3] = {1, 1, 1};
     if (v.is_number()) {
-        const std::optional<float> uniform = JsonFloat(v);
-        if (!uniform) {
-            ctx.Error("expected a number within float range");
-            return false;
-        }
-        f[0] = f[1] = f[2] = *uniform;
+        if (!detail::ReadFloats(f, 1, 1, v, ctx)) return false;
+        f[1] = f[2] = f[0];
     } else if (!detail::ReadFloats(f, 2, 3, v, ctx)) {
         return false;
     }

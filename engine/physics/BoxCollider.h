@@ -2,7 +2,8 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Ray.h"
 

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Affine2D.h"
 #include "engine/physics/Bounds2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"

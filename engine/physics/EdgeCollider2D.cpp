@@ -1,5 +1,6 @@
 #include "engine/physics/EdgeCollider2D.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/physics/internal/ShapeBuilder.h"
 
 namespace eng {

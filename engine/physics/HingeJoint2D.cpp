@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/FieldTable.h"
 #include "engine/physics/Physics2DModule.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -103,5 +104,13 @@ void HingeJoint2D::ApplyMotorAndLimits() {
 float HingeJoint2D::jointAngle() const { return joint_ ? joint_->GetJointAngle() * kRad2Deg : 0; }
 
 float HingeJoint2D::jointSpeed() const { return joint_ ? joint_->GetJointSpeed() * kRad2Deg : 0; }
+
+void JointMotor2D::Reflect(FieldTable<JointMotor2D>& t) {
+    t.Field("motorSpeed", &JointMotor2D::motorSpeed).Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+}
+
+void JointAngleLimits2D::Reflect(FieldTable<JointAngleLimits2D>& t) {
+    t.Field("min", &JointAngleLimits2D::min).Field("max", &JointAngleLimits2D::max);
+}
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class b2RevoluteJoint;
@@ -13,17 +14,13 @@ class Rigidbody2D;
 struct JointMotor2D {
     float motorSpeed = 0;  // degrees per second, counter-clockwise
     float maxMotorTorque = 10000;
-    static void Reflect(FieldTable<JointMotor2D>& t) {
-        t.Field("motorSpeed", &JointMotor2D::motorSpeed).Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
-    }
+    static void Reflect(FieldTable<JointMotor2D>& t);
 };
 
 struct JointAngleLimits2D {
     float min = 0;  // degrees
     float max = 359;
-    static void Reflect(FieldTable<JointAngleLimits2D>& t) {
-        t.Field("min", &JointAngleLimits2D::min).Field("max", &JointAngleLimits2D::max);
-    }
+    static void Reflect(FieldTable<JointAngleLimits2D>& t);
 };
 
 // Pins the Rigidbody2D on its object to a connected body (or to a fixed world point) so that it

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 
 namespace eng {
 
@@ -9,9 +9,7 @@ struct PhysicsMaterial2D {
     float friction = 0.4f;
     float bounciness = 0;
 
-    static void Reflect(FieldTable<PhysicsMaterial2D>& t) {
-        t.Field("friction", &PhysicsMaterial2D::friction).Field("bounciness", &PhysicsMaterial2D::bounciness);
-    }
+    static void Reflect(FieldTable<PhysicsMaterial2D>& t);
 };
 
 }  // namespace eng

@@ -3,7 +3,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 
 class b2Body;
 

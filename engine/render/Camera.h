@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/Enum.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Ray.h"

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
 

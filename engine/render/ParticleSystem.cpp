@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"

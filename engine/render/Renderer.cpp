@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SortingLayer.h"
 

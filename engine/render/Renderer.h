@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 
 namespace eng {
 

@@ -20,14 +20,16 @@ template <>
 struct FieldCodec<SpriteField> {
     static bool Read(SpriteField& out, const Json& v, FieldReadContext& ctx) {
         if (!v.is_string()) {
-            ctx.Error("expected a sprite resource name");
+            ctx.Mismatch("expected a sprite resource name", v);
             return false;
         }
         out.name = v.get<std::string>();
         out.sprite = out.name.empty() ? nullptr : LoadSprite(out.name);
         return true;
     }
+    static OrderedJson Write(const SpriteField& v, FieldWriteContext&) { return v.name; }
     static void Copy(SpriteField& dst, const SpriteField& src, FieldCopyContext&) { dst = src; }
+    static std::string TypeName() { return "sprite (resource path)"; }
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteMask.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteField.h"

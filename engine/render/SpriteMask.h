@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Sprite.h"
 

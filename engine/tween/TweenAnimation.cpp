@@ -1,6 +1,7 @@
 #include "engine/tween/TweenAnimation.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/TransformTweens.h"

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/Enum.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/tween/Tween.h"
 

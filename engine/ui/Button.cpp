@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/FieldTable.h"
+
 namespace eng {
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }
@@ -7,5 +9,7 @@ void Button::OnPointerClick(PointerEventData&) { Press(); }
 void Button::Press() {
     if (IsInteractable()) onClick.Invoke();
 }
+
+void Button::Reflect(FieldTable<Button>& t) { t.Inherit<Selectable>(); }
 
 }  // namespace eng

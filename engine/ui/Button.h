@@ -13,7 +13,7 @@ public:
     // Clicks it from code (same rules as a tap).
     void Press();
 
-    static void Reflect(FieldTable<Button>& t) { t.Inherit<Selectable>(); }
+    static void Reflect(FieldTable<Button>& t);
 };
 
 }  // namespace eng

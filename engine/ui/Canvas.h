@@ -3,7 +3,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/LayoutRebuilder.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
+
 namespace eng {
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& screen) const {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace eng {
@@ -18,9 +18,7 @@ public:
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
 
-    static void Reflect(FieldTable<ContentSizeFitter>& t) {
-        t.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);
-    }
+    static void Reflect(FieldTable<ContentSizeFitter>& t);
 
 private:
     void Fit(int axis);

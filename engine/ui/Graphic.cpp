@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawContext.h"
 #include "engine/ui/BaseMeshEffect.h"

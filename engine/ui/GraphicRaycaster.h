@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/ui/RaycastResult.h"
 
 namespace eng {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
+
 namespace eng {
 
 namespace {

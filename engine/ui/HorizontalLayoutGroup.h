@@ -14,7 +14,7 @@ public:
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
 
-    static void Reflect(FieldTable<HorizontalLayoutGroup>& t) { t.Inherit<HorizontalOrVerticalLayoutGroup>(); }
+    static void Reflect(FieldTable<HorizontalLayoutGroup>& t);
 };
 
 }  // namespace eng

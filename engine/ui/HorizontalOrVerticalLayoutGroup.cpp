@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace eng {

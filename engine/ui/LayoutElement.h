@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace eng {
@@ -26,24 +26,7 @@ public:
     int layoutPriority() const override { return layoutPriority_; }
     void set_layoutPriority(int p) { layoutPriority_ = p; }
 
-    static void Reflect(FieldTable<LayoutElement>& t) {
-        t.Property<bool>("ignoreLayout", [](const LayoutElement& e) { return e.ignoreLayout(); },
-                         [](LayoutElement& e, const bool& v) { e.set_ignoreLayout(v); })
-            .Property<float>("minWidth", [](const LayoutElement& e) { return e.minWidth(); },
-                             [](LayoutElement& e, const float& v) { e.set_minWidth(v); })
-            .Property<float>("minHeight", [](const LayoutElement& e) { return e.minHeight(); },
-                             [](LayoutElement& e, const float& v) { e.set_minHeight(v); })
-            .Property<float>("preferredWidth", [](const LayoutElement& e) { return e.preferredWidth(); },
-                             [](LayoutElement& e, const float& v) { e.set_preferredWidth(v); })
-            .Property<float>("preferredHeight", [](const LayoutElement& e) { return e.preferredHeight(); },
-                             [](LayoutElement& e, const float& v) { e.set_preferredHeight(v); })
-            .Property<float>("flexibleWidth", [](const LayoutElement& e) { return e.flexibleWidth(); },
-                             [](LayoutElement& e, const float& v) { e.set_flexibleWidth(v); })
-            .Property<float>("flexibleHeight", [](const LayoutElement& e) { return e.flexibleHeight(); },
-                             [](LayoutElement& e, const float& v) { e.set_flexibleHeight(v); })
-            .Property<int>("layoutPriority", [](const LayoutElement& e) { return e.layoutPriority(); },
-                           [](LayoutElement& e, const int& v) { e.set_layoutPriority(v); });
-    }
+    static void Reflect(FieldTable<LayoutElement>& t);
 
 private:
     bool ignoreLayout_ = false;

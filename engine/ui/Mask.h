@@ -9,7 +9,7 @@ class Mask : public RectMask2D {
 public:
     bool showMaskGraphic = true;
 
-    static void Reflect(FieldTable<Mask>& t) { t.Field("showMaskGraphic", &Mask::showMaskGraphic); }
+    static void Reflect(FieldTable<Mask>& t);
 };
 
 }  // namespace eng

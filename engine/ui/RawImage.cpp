@@ -1,8 +1,9 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
-#include "engine/core/Debug.h"
 #include "engine/render/SpriteLoaders.h"
 #include "engine/render/Texture2D.h"
 

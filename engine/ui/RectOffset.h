@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 
 namespace eng {
 
@@ -9,12 +9,7 @@ struct RectOffset {
     int horizontal() const { return left + right; }
     int vertical() const { return top + bottom; }
 
-    static void Reflect(FieldTable<RectOffset>& t) {
-        t.Field("left", &RectOffset::left)
-            .Field("right", &RectOffset::right)
-            .Field("top", &RectOffset::top)
-            .Field("bottom", &RectOffset::bottom);
-    }
+    static void Reflect(FieldTable<RectOffset>& t);
 };
 
 }  // namespace eng

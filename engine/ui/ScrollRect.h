@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/EventHandlers.h"

@@ -1,5 +1,7 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/ui/EventHandlers.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 

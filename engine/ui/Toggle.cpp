@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {

@@ -14,7 +14,7 @@ public:
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
 
-    static void Reflect(FieldTable<VerticalLayoutGroup>& t) { t.Inherit<HorizontalOrVerticalLayoutGroup>(); }
+    static void Reflect(FieldTable<VerticalLayoutGroup>& t);
 };
 
 }  // namespace eng

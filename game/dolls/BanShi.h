@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/time/RoutineHandle.h"
 #include "engine/tween/Tween.h"

@@ -1,5 +1,6 @@
 #include "game/dolls/Bed_Vessel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/dolls/Character.h"
 #include "game/framework/FindHelper.h"

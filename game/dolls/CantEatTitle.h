@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/interaction/FoodEnum.h"
 
 // The foods a doll or mini figure refuses; read by its mouth.
@@ -12,5 +12,5 @@ public:
 
     bool Refuses(FoodEnum food) const;
 
-    static void Reflect(eng::FieldTable<CantEatTitle>& t) { t.Field("CantEat", &CantEatTitle::CantEat); }
+    static void Reflect(eng::FieldTable<CantEatTitle>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/dolls/Chair.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/IChara.h"
 #include "game/framework/AudioManager.h"

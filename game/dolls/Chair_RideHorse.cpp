@@ -1,5 +1,6 @@
 #include "game/dolls/Chair_RideHorse.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/IChara.h"
 #include "game/framework/FindHelper.h"
@@ -19,3 +20,5 @@ void Chair_RideHorse::ShowLeftLeg(Goods* item, bool show) {
     if (!item || !item->GetComponent<IChara>()) return;
     if (eng::Transform* leg = FindHelper::FindChild(item->transform(), "LLeg")) leg->gameObject()->SetActive(show);
 }
+
+void Chair_RideHorse::Reflect(eng::FieldTable<Chair_RideHorse>& t) { t.Inherit<Chair>(); }

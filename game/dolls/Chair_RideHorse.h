@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/dolls/Chair.h"
 #include "game/dolls/ICharaVessel_LoadScene.h"
 
@@ -14,7 +14,7 @@ public:
     // The doll is put back on this seat: its leg hides again.
     void BackScene(Goods* chara) override;
 
-    static void Reflect(eng::FieldTable<Chair_RideHorse>& t) { t.Inherit<Chair>(); }
+    static void Reflect(eng::FieldTable<Chair_RideHorse>& t);
 
 private:
     static void ShowLeftLeg(Goods* item, bool show);

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "game/dolls/MiniPlayVessel.h"
 
 // A seat of a mini-play zone: a doll or mini figure sits a little below the seat point.

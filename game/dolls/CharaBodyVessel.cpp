@@ -1,5 +1,6 @@
 #include "game/dolls/CharaBodyVessel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/dolls/SetClothes.h"
 #include "game/framework/FindHelper.h"
@@ -20,3 +21,5 @@ void CharaBodyVessel::SetVesselCanUse(bool canUse) {
     canHitVessel = canUse;
     if (SetClothes* slot = gameObject()->GetComponentInParent<SetClothes>(true)) slot->canUse = canUse;
 }
+
+void CharaBodyVessel::Reflect(eng::FieldTable<CharaBodyVessel>& t) { t.Inherit<CharaVessel>(); }

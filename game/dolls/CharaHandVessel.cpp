@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
@@ -225,3 +226,8 @@ bool CharaHandVessel::HoverToHold(bool covered) {
 }
 
 void CharaHandVessel::TakeOnArm(Goods* item, const eng::Vector3& from) { NearerArm(from)->PutInVessel(item); }
+
+void CharaHandVessel::Reflect(eng::FieldTable<CharaHandVessel>& t) {
+    t.Inherit<CharaVessel>();
+    t.Field("canHold", &CharaHandVessel::canHold);
+}

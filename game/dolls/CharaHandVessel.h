@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/interaction/CharaVessel.h"
 
@@ -47,10 +49,7 @@ public:
 
     void Start() override;
 
-    static void Reflect(eng::FieldTable<CharaHandVessel>& t) {
-        t.Inherit<CharaVessel>();
-        t.Field("canHold", &CharaHandVessel::canHold);
-    }
+    static void Reflect(eng::FieldTable<CharaHandVessel>& t);
 
 private:
     float SideSign() const { return HandName() == "LArm" ? -1.0f : 1.0f; }

@@ -1,5 +1,6 @@
 #include "game/dolls/CharaMiniMouthVessel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/dolls/DollPart.h"
 #include "game/dolls/MouthEating.h"
@@ -36,3 +37,8 @@ void CharaMiniMouthVessel::PutInVessel(Goods* item) {
 }
 
 void CharaMiniMouthVessel::EatFood(Goods* item) { MouthEating::SoundAndSmoke(item, transform()); }
+
+void CharaMiniMouthVessel::Reflect(eng::FieldTable<CharaMiniMouthVessel>& t) {
+    t.Inherit<CharaVessel>();
+    t.Field("_effectPoint", &CharaMiniMouthVessel::_effectPoint);
+}

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "game/dolls/CantEatTitle.h"
 #include "game/interaction/CharaVessel.h"
@@ -20,8 +20,5 @@ public:
     void EatFood(Goods* item);
     void Start() override;
 
-    static void Reflect(eng::FieldTable<CharaMiniMouthVessel>& t) {
-        t.Inherit<CharaVessel>();
-        t.Field("_effectPoint", &CharaMiniMouthVessel::_effectPoint);
-    }
+    static void Reflect(eng::FieldTable<CharaMiniMouthVessel>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/dolls/CharaMouthVessel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/dolls/Character.h"
 #include "game/dolls/DollPart.h"
@@ -65,4 +66,9 @@ void CharaMouthVessel::EatFood(Goods* item) {
             if (ref) ref->ChangeFace(CharacterFace::moren);
         });
     });
+}
+
+void CharaMouthVessel::Reflect(eng::FieldTable<CharaMouthVessel>& t) {
+    t.Inherit<CharaVessel>();
+    t.Field("_effectPoint", &CharaMouthVessel::_effectPoint);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "game/dolls/CantEatTitle.h"
 #include "game/interaction/CharaVessel.h"
@@ -23,8 +23,5 @@ public:
     void EatFood(Goods* item) override;
     void Start() override;
 
-    static void Reflect(eng::FieldTable<CharaMouthVessel>& t) {
-        t.Inherit<CharaVessel>();
-        t.Field("_effectPoint", &CharaMouthVessel::_effectPoint);
-    }
+    static void Reflect(eng::FieldTable<CharaMouthVessel>& t);
 };

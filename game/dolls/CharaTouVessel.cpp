@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
@@ -168,3 +169,5 @@ void CharaTouVessel::PutSthOutHead(Goods* item) {
         for (eng::Collider2D* c : holder->gameObject()->GetComponents<eng::Collider2D>()) item->wasInVessels.emplace_back(c);
     if (piece) piece->EnableColl(false);
 }
+
+void CharaTouVessel::Reflect(eng::FieldTable<CharaTouVessel>& t) { t.Inherit<CharaVessel>(); }

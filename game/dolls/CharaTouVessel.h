@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/interaction/CharaVessel.h"
 #include "game/interaction/TouShiType.h"
@@ -27,7 +28,7 @@ public:
     void HowDoInVessel(Goods* item, const eng::Vector3& dropPos) override;
     void Start() override;
 
-    static void Reflect(eng::FieldTable<CharaTouVessel>& t) { t.Inherit<CharaVessel>(); }
+    static void Reflect(eng::FieldTable<CharaTouVessel>& t);
 
 private:
     void PutSthOutHead(Goods* item);

@@ -1,5 +1,6 @@
 #include "game/dolls/CharaWingVessel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/dolls/DollPart.h"
@@ -56,3 +57,5 @@ void CharaWingVessel::Attach(Goods* item) {
     const eng::Vector3 at = point ? -point->localPosition() : eng::Vector3{0, 0, 0};
     item->move_Tween = eng::DOLocalMove(t, at, kAttachTime);
 }
+
+void CharaWingVessel::Reflect(eng::FieldTable<CharaWingVessel>& t) { t.Inherit<CharaVessel>(); }

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "game/interaction/CharaVessel.h"
 
 // A doll's back: it wears one pair of wings by their "Point"; new wings push the worn pair off.
@@ -16,7 +17,7 @@ public:
     // Wings authored on the back are worn at the end of the first frame.
     void Start() override;
 
-    static void Reflect(eng::FieldTable<CharaWingVessel>& t) { t.Inherit<CharaVessel>(); }
+    static void Reflect(eng::FieldTable<CharaWingVessel>& t);
 
 private:
     void Attach(Goods* item);

@@ -1,5 +1,6 @@
 #include "game/dolls/Chara_mini.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/CharaVessel.h"
 
@@ -30,3 +31,5 @@ void Chara_mini::MouseDown() {
 void Chara_mini::SetPosition(const eng::Vector3& posW) { mini.Follow(*this, posW); }
 
 void Chara_mini::DropInGroundLine(const eng::Vector2& p) { mini.Drop(*this, p); }
+
+void Chara_mini::Reflect(eng::FieldTable<Chara_mini>& t) { t.Inherit<Goods>(); }

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "game/interaction/ICharaVesselPar.h"
 #include "game/dolls/IHaveMultVessel.h"
 #include "game/dolls/MiniPlayItem.h"
@@ -19,7 +20,7 @@ public:
     void SetPosition(const eng::Vector3& posW) override;
     void DropInGroundLine(const eng::Vector2& p) override;
 
-    static void Reflect(eng::FieldTable<Chara_mini>& t) { t.Inherit<Goods>(); }
+    static void Reflect(eng::FieldTable<Chara_mini>& t);
 
 private:
     CharaVesselDic childCharaVesselDic_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/dolls/CharaHandVessel.h"
@@ -167,3 +168,5 @@ void Character::RestorePose(const CharacterPoint& point) {
     if (LLeg_Tf) LLeg_Tf->set_localRotation(point.LLeg_Rotate);
     if (RLeg_Tf) RLeg_Tf->set_localRotation(point.RLeg_Rotate);
 }
+
+void Character::Reflect(eng::FieldTable<Character>& t) { t.Inherit<TrayDoll>(); }

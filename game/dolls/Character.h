@@ -2,7 +2,8 @@
 #include <string>
 
 #include "engine/anim/Armature.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,7 @@ public:
 
     void Awake() override;
 
-    static void Reflect(eng::FieldTable<Character>& t) { t.Inherit<TrayDoll>(); }
+    static void Reflect(eng::FieldTable<Character>& t);
 
 protected:
     void SetUpFigure() override;

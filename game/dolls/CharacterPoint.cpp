@@ -1,5 +1,6 @@
 #include "game/dolls/CharacterPoint.h"
 
+#include "engine/core/FieldTable.h"
 #include "game/interaction/Vessel.h"
 
 void CharacterPoint::Reflect(eng::FieldTable<CharacterPoint>& t) {

@@ -1,6 +1,7 @@
 #include "game/dolls/CharacterPoint_Default.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/dolls/BanShi.h"
 #include "game/dolls/FitScroll.h"

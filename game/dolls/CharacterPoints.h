@@ -1,8 +1,9 @@
 #pragma once
+#include <string>
 #include <map>
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "game/dolls/CharacterPoint.h"
 #include "game/framework/MonoSingleton.h"

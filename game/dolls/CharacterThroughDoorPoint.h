@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "game/framework/SceneNameType.h"
 
@@ -11,8 +11,5 @@ public:
     std::vector<SceneNameType> lastSceneName;
     int sortingOrder = 0;
 
-    static void Reflect(eng::FieldTable<CharacterThroughDoorPoint>& t) {
-        t.Field("lastSceneName", &CharacterThroughDoorPoint::lastSceneName);
-        t.Field("sortingOrder", &CharacterThroughDoorPoint::sortingOrder);
-    }
+    static void Reflect(eng::FieldTable<CharacterThroughDoorPoint>& t);
 };

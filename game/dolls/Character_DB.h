@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/dolls/CharacterFace.h"
 #include "game/dolls/TrayDoll.h"
 
@@ -15,5 +15,5 @@ public:
     void SitDown() override {}
     void ResetLimbsRotate() override {}
 
-    static void Reflect(eng::FieldTable<Character_DB>& t) { t.Inherit<TrayDoll>(); }
+    static void Reflect(eng::FieldTable<Character_DB>& t);
 };

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/dolls/ClothesData.h"
 #include "game/framework/MonoSingleton.h"
 

@@ -1,5 +1,6 @@
 #include "game/dolls/DollsComponents.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/dolls/BanShi.h"
 #include "game/dolls/Bed_Vessel.h"
 #include "game/dolls/CantEatTitle.h"

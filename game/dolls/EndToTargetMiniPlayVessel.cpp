@@ -1,5 +1,6 @@
 #include "game/dolls/EndToTargetMiniPlayVessel.h"
 
+#include "engine/core/FieldTable.h"
 #include "game/interaction/Goods.h"
 #include "game/interaction/HitSth.h"
 #include "game/interaction/MyGroundLine.h"
@@ -12,4 +13,9 @@ void EndToTargetMiniPlayVessel::HowDoInVessel(Goods* inGoods, const eng::Vector3
         targetVessel->InVessel(inGoods, landing + transform()->position());
     else
         MyGroundLine::Instance()->DropDown(inGoods);
+}
+
+void EndToTargetMiniPlayVessel::Reflect(eng::FieldTable<EndToTargetMiniPlayVessel>& t) {
+    t.Inherit<MiniPlayVessel>();
+    t.Field("targetVessel", &EndToTargetMiniPlayVessel::targetVessel);
 }

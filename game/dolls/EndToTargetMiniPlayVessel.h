@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/dolls/MiniPlayVessel.h"
 
@@ -11,8 +12,5 @@ public:
     EndToTargetMiniPlayVessel() { putInEase.reset(); }
     void HowDoInVessel(Goods* inGoods, const eng::Vector3& dropPos) override;
 
-    static void Reflect(eng::FieldTable<EndToTargetMiniPlayVessel>& t) {
-        t.Inherit<MiniPlayVessel>();
-        t.Field("targetVessel", &EndToTargetMiniPlayVessel::targetVessel);
-    }
+    static void Reflect(eng::FieldTable<EndToTargetMiniPlayVessel>& t);
 };

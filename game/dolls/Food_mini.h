@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "game/dolls/MiniPlayItem.h"
 #include "game/interaction/Food.h"
 
@@ -14,5 +15,5 @@ public:
     void SetPosition(const eng::Vector3& posW) override;
     void DropInGroundLine(const eng::Vector2& p) override;
 
-    static void Reflect(eng::FieldTable<Food_mini>& t) { t.Inherit<Food>(); }
+    static void Reflect(eng::FieldTable<Food_mini>& t);
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/interaction/Vessel.h"
 
 // A surface of a mini-play zone: the base receptor, titled for mini items. A doll in one is drawn
@@ -8,5 +8,5 @@ class MiniPlayVessel : public Vessel {
 public:
     MiniPlayVessel() { Mytitle = _MyTitleEnum::rock_mini; }
 
-    static void Reflect(eng::FieldTable<MiniPlayVessel>& t) { t.Inherit<Vessel>(); }
+    static void Reflect(eng::FieldTable<MiniPlayVessel>& t);
 };

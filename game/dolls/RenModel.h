@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/interaction/ICharaVesselPar.h"
 
 // A figure that is no doll but can still wear and hold: it only indexes the body-part receptors

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "game/dolls/Geometry2D.h"
 #include "game/framework/MyEvent.h"
 #include "game/framework/MyHelper.h"

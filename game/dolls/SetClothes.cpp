@@ -1,6 +1,7 @@
 #include "game/dolls/SetClothes.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/IChara.h"
 #include "game/framework/AudioManager.h"

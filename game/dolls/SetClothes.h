@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/dolls/clothesType.h"

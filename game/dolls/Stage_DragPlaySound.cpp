@@ -1,6 +1,7 @@
 #include "game/dolls/Stage_DragPlaySound.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "game/dolls/CharaHandVessel.h"
 #include "game/dolls/DollPart.h"
 #include "game/framework/MyEvent.h"

@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/RoutineHandle.h"

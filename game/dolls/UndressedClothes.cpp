@@ -4,9 +4,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/time/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/dolls/Character.h"
 #include "game/dolls/ClothesFigure.h"
@@ -17,7 +19,6 @@
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/MyTitle.h"
 #include "game/interaction/TouchFrame.h"
-#include "engine/time/Waits.h"
 
 UndressedClothes::UndressedClothes() {
     using T = _MyTitleEnum;

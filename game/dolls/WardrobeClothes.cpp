@@ -1,5 +1,6 @@
 #include "game/dolls/WardrobeClothes.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/dolls/ClothesFigure.h"
 #include "game/dolls/SetClothes.h"
@@ -34,3 +35,5 @@ void WardrobeClothes::MouseDown() {
     undressClothes.Reset(garment);
     CoroutineUtils::StartCoroutine_z(UndressedClothes::TakeFrom(eng::Ref<TouchItem>(this), undressClothes, nullptr));
 }
+
+void WardrobeClothes::Reflect(eng::FieldTable<WardrobeClothes>& t) { t.Inherit<TouchItem>(); }

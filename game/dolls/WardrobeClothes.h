@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/interaction/TouchItem.h"
@@ -23,5 +23,5 @@ public:
     void Start() override;
     void MouseDown();
 
-    static void Reflect(eng::FieldTable<WardrobeClothes>& t) { t.Inherit<TouchItem>(); }
+    static void Reflect(eng::FieldTable<WardrobeClothes>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/dolls/WardrobeClothes_CharacterLike.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/dolls/SetClothes.h"
 #include "game/dolls/UndressedClothes.h"
@@ -44,3 +45,5 @@ void WardrobeClothes_CharacterLike::SetCanDrag(bool canDrag) {
     canTouch = canDrag;
     if (setclothes) setclothes->canUse = canDrag;
 }
+
+void WardrobeClothes_CharacterLike::Reflect(eng::FieldTable<WardrobeClothes_CharacterLike>& t) { t.Inherit<TouchItem>(); }

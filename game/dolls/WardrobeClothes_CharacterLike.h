@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "game/dolls/ClothesFigure.h"
 #include "game/interaction/TouchItem.h"
@@ -28,7 +28,7 @@ public:
     // Locked: neither touched nor dressed.
     void SetCanDrag(bool canDrag) override;
 
-    static void Reflect(eng::FieldTable<WardrobeClothes_CharacterLike>& t) { t.Inherit<TouchItem>(); }
+    static void Reflect(eng::FieldTable<WardrobeClothes_CharacterLike>& t);
 
 private:
     ClothesFigure figure_;

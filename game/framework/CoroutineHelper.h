@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/time/Routine.h"
 #include "game/framework/MonoSingleton.h"
 

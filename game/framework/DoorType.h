@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/framework/SceneNameType.h"
 
 // The door data that scene doors and door receptors share.
@@ -10,9 +10,5 @@ public:
     bool isDoorOpen = false;
     bool defaultIsOpen = false;
 
-    static void Reflect(eng::FieldTable<DoorType>& t) {
-        t.Field("nextSceneNameType", &DoorType::nextSceneNameType)
-            .Field("isDoorOpen", &DoorType::isDoorOpen)
-            .Field("defaultIsOpen", &DoorType::defaultIsOpen);
-    }
+    static void Reflect(eng::FieldTable<DoorType>& t);
 };

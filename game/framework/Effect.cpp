@@ -1,5 +1,6 @@
 #include "game/framework/Effect.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/CoroutineUtils.h"
 #include "game/framework/DelayToInvoke.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/time/RoutineHandle.h"
 

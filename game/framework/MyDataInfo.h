@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldTableFwd.h"
+
 #include "game/framework/CookFood.h"
 #include "game/framework/LToolStatesEnum.h"
 #include "game/framework/LToolsEnum.h"
 #include "game/framework/WandSaveData.h"
 
-// The one save record of progress and flags. The field order is the order of the stored JSON.
+// The one save record of progress and flags. Its field table gives the stored JSON: keys in table
+// order, enums as their numbers, the quest-item map keyed by member name.
 struct MyDataInfo {
     int dataVersion = 0;
     std::string storeVersion_ios;
@@ -32,6 +35,8 @@ struct MyDataInfo {
     static MyDataInfo FirstRun();
     // Gives every quest item that has no entry the state ToUse.
     void FillMissingToolStates();
+
+    static void Reflect(eng::FieldTable<MyDataInfo>& t);
 
     bool operator==(const MyDataInfo&) const = default;
 };

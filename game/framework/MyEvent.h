@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/framework/LToolsEnum.h"
 #include "game/framework/MonoSingleton.h"
 #include "game/framework/SceneNameType.h"

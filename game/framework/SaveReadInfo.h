@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/framework/MonoSingleton.h"
 #include "game/framework/MyDataInfo.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/framework/MonoSingleton.h"
 #include "game/framework/RoomLanguage.h"
 #include "game/framework/SceneClass.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,11 @@ void SpriteDrag::Update() {
     }
     if (isDrag) transform()->set_position({p.x + offset.x, p.y + offset.y, 0});
     if (eng::Input::GetMouseButtonUp(0)) isDrag = false;
+}
+
+void SpriteDrag::Reflect(eng::FieldTable<SpriteDrag>& t) {
+    t.Field("isDrag", &SpriteDrag::isDrag);
+    t.Field("offset", &SpriteDrag::offset);
 }
 
 }  // namespace Util

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -13,10 +13,7 @@ namespace Util {
 // A sprite dragged with the mouse: pressed inside its box it follows the pointer, plus offset, at z 0.
 class SpriteDrag : public eng::MonoBehaviour {
 public:
-    static void Reflect(eng::FieldTable<SpriteDrag>& t) {
-        t.Field("isDrag", &SpriteDrag::isDrag);
-        t.Field("offset", &SpriteDrag::offset);
-    }
+    static void Reflect(eng::FieldTable<SpriteDrag>& t);
 
     bool isDrag = false;
     eng::Vector2 offset{0, 0};

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/framework/MonoSingleton.h"
 
 // The banner advertisement at the top of the screen. The desktop never shows one; a test sets

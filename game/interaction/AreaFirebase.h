@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 
 // On a touchable "area": the touch router logs this area's analytics event on each new finger.

@@ -1,5 +1,6 @@
 #include "game/interaction/BBQVessel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/AudioManager.h"
 #include "game/interaction/Food.h"

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameObjectPool.h"

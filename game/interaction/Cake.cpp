@@ -1,5 +1,6 @@
 #include "game/interaction/Cake.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SortingGroup.h"
 #include "game/framework/FindHelper.h"
@@ -27,3 +28,5 @@ void Cake::Made() {
         eng::Destroy(gameObject());
     }
 }
+
+void Cake::Reflect(eng::FieldTable<Cake>& t) { t.Inherit<Cup>(); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/interaction/Cup.h"
 
 // A cake mould: baked (by the rooms' oven), its "cake" stays in the scene as a cake of its own and
@@ -10,5 +10,5 @@ public:
     // Called by the baking receptor when the bake is done.
     void Made();
 
-    static void Reflect(eng::FieldTable<Cake>& t) { t.Inherit<Cup>(); }
+    static void Reflect(eng::FieldTable<Cake>& t);
 };

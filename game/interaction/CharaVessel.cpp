@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/MyUtil.h"
 #include "game/interaction/DontDestory.h"
@@ -23,4 +24,8 @@ std::vector<eng::Ref<CharaVessel>>& CharaVessel::Registered(_MyTitleEnum title) 
 bool CharaVessel::PointInItem(Goods* item, const eng::Vector3& point) {
     const eng::BoxCollider* box = item->this_Coll();
     return box && MyUtil::Contains_IgnoreZ(box->bounds(), point);
+
+void CharaVessel::Reflect(eng::FieldTable<CharaVessel>& t) {
+    t.Inherit<Vessel>();
+    t.Field("canHitVessel", &CharaVessel::canHitVessel);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "game/interaction/Vessel.h"
 
@@ -33,8 +33,5 @@ public:
     // The live parts of that title, dead ones dropped; the hover tests sort it in place.
     static std::vector<eng::Ref<CharaVessel>>& Registered(_MyTitleEnum title);
 
-    static void Reflect(eng::FieldTable<CharaVessel>& t) {
-        t.Inherit<Vessel>();
-        t.Field("canHitVessel", &CharaVessel::canHitVessel);
-    }
+    static void Reflect(eng::FieldTable<CharaVessel>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/interaction/Cup.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/ICharaMouseVessel.h"
 #include "game/interaction/FoodTitle.h"

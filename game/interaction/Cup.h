@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "game/interaction/Goods.h"
 

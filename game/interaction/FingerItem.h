@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 
 // A finger record that scene objects may carry; nothing raises its events.
@@ -11,8 +11,5 @@ public:
     eng::Event<> EndedEvent;
     bool FingerLeave = false;
 
-    static void Reflect(eng::FieldTable<FingerItem>& t) {
-        t.Field("FingerID", &FingerItem::FingerID);
-        t.Field("FingerLeave", &FingerItem::FingerLeave);
-    }
+    static void Reflect(eng::FieldTable<FingerItem>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/interaction/FitLeftRightPoint.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/MoveCam.h"
 #include "game/interaction/SceneProperty.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/interaction/Goods.h"

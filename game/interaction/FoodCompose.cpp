@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
+#include "engine/data/LenientJson.h"
+#include "engine/data/Records.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TextAsset.h"
 #include "game/framework/MyUtil.h"
@@ -46,18 +49,30 @@ void FoodCompose::ReadTable(std::string_view text, std::string_view source) {
     comFoodObjs.clear();
     cutFoodObjs.clear();
     if (text.size() <= 2) return;
-    const eng::Json doc = eng::Json::parse(text, nullptr, false);
-    if (!doc.is_array()) {
-        eng::Debug::LogError("FoodCompose: " + std::string(source) + " is not a JSON array of records");
+    const std::string where = "FoodCompose: " + std::string(source);
+    // Unknown keys are left alone, as the authoring sheet may carry columns of its own.
+    eng::RecordReadContext parse(false);
+    const std::optional<eng::Json> doc = eng::ParseLenient(text, parse);
+    if (!doc || !doc->is_array()) {
+        eng::Debug::LogError(where + " is not a JSON array of records");
         return;
     }
-    for (size_t i = 0; i < doc.size(); ++i) {
-        std::string error;
-        if (auto record = FoodInfo::FromJson(doc[i], error))
-            ALLFOODINFO.push_back(std::make_shared<FoodInfo>(std::move(*record)));
+    for (size_t i = 0; i < doc->size(); ++i) {
+        eng::RecordReadContext ctx(false);
+        ctx.PushIndex(i);
+        FoodInfo record;
+        eng::ReadRecord(record, (*doc)[i], ctx);
+        std::vector<std::string> problems = ctx.problems();
+        // A token no JSON reader accepts was read as null; it spoils the record it sits in.
+        const std::string prefix = "/" + std::to_string(i);
+        for (const std::string& p : parse.problems())
+            if (p.starts_with(prefix + "/") || p.starts_with(prefix + ":")) problems.push_back(p);
+        // A record with any value it cannot take is left out whole: a half-read recipe would
+        // combine the wrong foods.
+        if (problems.empty())
+            ALLFOODINFO.push_back(std::make_shared<FoodInfo>(std::move(record)));
         else
-            eng::Debug::LogError("FoodCompose: " + std::string(source) + " record " + std::to_string(i) +
-                                 " skipped: " + error);
+            eng::Debug::LogError(where + " record " + std::to_string(i) + " skipped: " + problems.front());
     }
     LinkTemplates();
 }

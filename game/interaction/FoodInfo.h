@@ -1,14 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "game/interaction/FoodComposeFood.h"
 
-// One record of the food table. The JSON keys are the field names; `name` links a record to the
-// FoodTitle whose foodName it is.
+// One record of the food table, stored as its field table gives (the JSON keys are the field names,
+// foodType the number of its flags); `name` links a record to the FoodTitle whose foodName it is.
 class FoodInfo {
 public:
     int16_t id = -1;  // negative: never combines
@@ -31,6 +30,5 @@ public:
     bool IsCombination() const { return cid1 >= 0 && cid2 >= 0; }
     bool CanCut() const;
 
-    // The record of one JSON element; nullopt with a reason when a field has the wrong type.
-    static std::optional<FoodInfo> FromJson(const eng::Json& j, std::string& error);
+    static void Reflect(eng::FieldTable<FoodInfo>& t);
 };

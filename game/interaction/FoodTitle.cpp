@@ -1,5 +1,6 @@
 #include "game/interaction/FoodTitle.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/Goods.h"
 #include "game/interaction/DontDestory.h"

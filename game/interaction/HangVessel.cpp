@@ -1,5 +1,6 @@
 #include "game/interaction/HangVessel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/Goods.h"
 

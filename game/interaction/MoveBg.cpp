@@ -1,5 +1,6 @@
 #include "game/interaction/MoveBg.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/framework/MyEvent.h"

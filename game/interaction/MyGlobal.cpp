@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Screen.h"
@@ -13,6 +14,7 @@
 #include "game/framework/MyEvent.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/interaction/HitSth.h"
+#include "game/interaction/MoveCam.h"
 #include "game/interaction/MoveCam.h"
 #include "game/interaction/MyGroundLine.h"
 #include "game/interaction/SceneProperty.h"

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"

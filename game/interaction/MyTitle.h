@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/tween/Ease.h"

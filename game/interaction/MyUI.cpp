@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Transform.h"
 #include "game/framework/MyEvent.h"
 #include "game/interaction/MyGlobal.h"

@@ -1,5 +1,6 @@
 #include "game/interaction/OpenCloseShelf.h"
 
+#include "engine/core/FieldTable.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/FindHelper.h"
 #include "game/interaction/MyCollButton.h"

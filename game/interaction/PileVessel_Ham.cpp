@@ -1,5 +1,6 @@
 #include "game/interaction/PileVessel_Ham.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/MyUtil.h"
 #include "game/interaction/FoodTitle.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "game/framework/MonoSingleton.h"

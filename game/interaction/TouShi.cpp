@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/FindHelper.h"
 #include "game/interaction/Vessel.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/interaction/TouShi.h"

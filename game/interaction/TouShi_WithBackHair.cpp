@@ -1,5 +1,6 @@
 #include "game/interaction/TouShi_WithBackHair.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 
 void TouShi_WithBackHair::Reflect(eng::FieldTable<TouShi_WithBackHair>& t) {

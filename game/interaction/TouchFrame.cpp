@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/interaction/MoveCam.h"

@@ -1,5 +1,6 @@
 #include "game/interaction/TouchItem.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/DragMoveCam.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/FindHelper.h"
 #include "game/framework/MyConst.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics2D.h"
 #include "game/interaction/Toys.h"

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/FieldTable.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/interaction/HitSth.h"
 #include "game/interaction/Vessel.h"

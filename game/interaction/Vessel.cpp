@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -196,3 +197,5 @@ eng::Routine Vessel::HitCountDown() {
         }
     }
 }
+
+void Vessel::Reflect(eng::FieldTable<Vessel>& t) { t.Inherit<MyTitle>(); }

@@ -41,7 +41,7 @@ public:
     // A matching carried item is over the receptor: starts or extends the 0.5 s hover.
     void HitSth_Drag();
 
-    static void Reflect(eng::FieldTable<Vessel>& t) { t.Inherit<MyTitle>(); }
+    static void Reflect(eng::FieldTable<Vessel>& t);
 
 private:
     eng::Routine HitCountDown();

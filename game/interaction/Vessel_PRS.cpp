@@ -1,5 +1,6 @@
 #include "game/interaction/Vessel_PRS.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/interaction/Goods.h"
 
@@ -20,3 +21,5 @@ void Vessel_PRS::TakePose(Goods* item) {
     item->rotateTween = eng::DOLocalRotate(item->transform(), point_Tf->localEulerAngles(), kPoseSeconds);
     item->scaleTween = eng::DOScale(item->transform(), point_Tf->localScale(), kPoseSeconds);
 }
+
+void Vessel_PRS::Reflect(eng::FieldTable<Vessel_PRS>& t) { t.Inherit<Vessel>(); }

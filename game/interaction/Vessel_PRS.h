@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "game/interaction/Vessel.h"
 
@@ -10,7 +10,7 @@ public:
 
     void Start() override;
 
-    static void Reflect(eng::FieldTable<Vessel_PRS>& t) { t.Inherit<Vessel>(); }
+    static void Reflect(eng::FieldTable<Vessel_PRS>& t);
 
 private:
     void TakePose(Goods* item);

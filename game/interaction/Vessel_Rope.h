@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "game/interaction/Vessel.h"
 
 // A pole or rope a doll clings to, between its upper end (child 0) and lower end (child 1),

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"

@@ -1,6 +1,7 @@
 #include "game/kit/DragInDoor.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Waits.h"
 #include "game/interaction/IChara.h"
@@ -48,3 +49,5 @@ eng::Routine DragInDoor::ParkInTray(eng::Ref<Goods> doll) {
     doll->OutVessel(true);
     chara->PutInBanShi();
 }
+
+void DragInDoor::Reflect(eng::FieldTable<DragInDoor>& t) { t.Inherit<Vessel>(); }

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/interaction/Vessel.h"
 
@@ -15,7 +16,7 @@ public:
     void Start() override;
     bool CanInVessel(Goods* inGoods) override;
 
-    static void Reflect(eng::FieldTable<DragInDoor>& t) { t.Inherit<Vessel>(); }
+    static void Reflect(eng::FieldTable<DragInDoor>& t);
 
 private:
     void SendThrough(Goods* doll);

@@ -1,5 +1,6 @@
 #include "game/rooms/CakeVessel.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Waits.h"
 #include "game/framework/CoroutineUtils.h"
@@ -77,3 +78,5 @@ eng::Routine CakeVessel::Bake(eng::Ref<CakeVessel> self) {
         GameObjectPool::Instance()->CreateObject(smoke, self->transform()->position(), global->ActiveScene_Tf());
     self->SetDoorUsable(true);
 }
+
+void CakeVessel::Reflect(eng::FieldTable<CakeVessel>& t) { t.Inherit<Vessel>().Field("ishave", &CakeVessel::ishave); }

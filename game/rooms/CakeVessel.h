@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -28,7 +28,7 @@ public:
 
     bool doorUsable() const { return doorUsable_; }
 
-    static void Reflect(eng::FieldTable<CakeVessel>& t) { t.Inherit<Vessel>().Field("ishave", &CakeVessel::ishave); }
+    static void Reflect(eng::FieldTable<CakeVessel>& t);
 
 private:
     void DisableCakeCollider();

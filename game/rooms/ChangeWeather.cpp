@@ -1,5 +1,6 @@
 #include "game/rooms/ChangeWeather.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/render/RenderTweens.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/MyEvent.h"
@@ -58,4 +59,11 @@ void ChangeWeather::FadePictures(bool toDay) {
     }
     // Without a pair to fade the switch would never re-arm.
     if (!fading) isFinished_ = true;
+}
+
+void ChangeWeather::Reflect(eng::FieldTable<ChangeWeather>& t) {
+    t.Field("day", &ChangeWeather::day)
+        .Field("night", &ChangeWeather::night)
+        .Field("day_Objs", &ChangeWeather::day_Objs)
+        .Field("night_Objs", &ChangeWeather::night_Objs);
 }

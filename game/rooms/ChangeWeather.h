@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -31,12 +31,7 @@ public:
 
     bool isFinished() const { return isFinished_; }
 
-    static void Reflect(eng::FieldTable<ChangeWeather>& t) {
-        t.Field("day", &ChangeWeather::day)
-            .Field("night", &ChangeWeather::night)
-            .Field("day_Objs", &ChangeWeather::day_Objs)
-            .Field("night_Objs", &ChangeWeather::night_Objs);
-    }
+    static void Reflect(eng::FieldTable<ChangeWeather>& t);
 
 private:
     void ShowObjects(bool isDay);

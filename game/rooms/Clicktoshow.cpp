@@ -1,6 +1,7 @@
 #include "game/rooms/Clicktoshow.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
@@ -38,3 +39,5 @@ void Clicktoshow::Open() {
     if (BanShi::HasInstance()) BanShi::Instance()->CloseBanShi(kTrayClose, kTrayDelay);
     if (global->sceneObj.size() > 1 && global->sceneObj[1]) global->sceneObj[1]->SetActive(true);
 }
+
+void Clicktoshow::Reflect(eng::FieldTable<Clicktoshow>& t) { t.Field("target", &Clicktoshow::target); }

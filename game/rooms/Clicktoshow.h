@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "game/interaction/MyCollButton.h"
@@ -18,5 +18,5 @@ public:
     void Start() override;
     void Open();
 
-    static void Reflect(eng::FieldTable<Clicktoshow>& t) { t.Field("target", &Clicktoshow::target); }
+    static void Reflect(eng::FieldTable<Clicktoshow>& t);
 };

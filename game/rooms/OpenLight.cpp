@@ -1,5 +1,6 @@
 #include "game/rooms/OpenLight.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/AudioManager.h"
 #include "game/interaction/MyGlobalLight.h"
@@ -17,4 +18,8 @@ void OpenLight::Switch() {
     AudioManager::Instance()->PlaySound(playSound == SoundType::none ? SoundType::light : playSound);
     if (light_SR) light_SR->gameObject()->SetActive(!isOn());
     MyGlobalLight::Instance()->ChangeLight(!isOn(), 1);
+}
+
+void OpenLight::Reflect(eng::FieldTable<OpenLight>& t) {
+    t.Inherit<MyCollButton>().Field("playSound", &OpenLight::playSound);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/SoundType.h"
@@ -18,7 +18,5 @@ public:
 
     bool isOn() const;
 
-    static void Reflect(eng::FieldTable<OpenLight>& t) {
-        t.Inherit<MyCollButton>().Field("playSound", &OpenLight::playSound);
-    }
+    static void Reflect(eng::FieldTable<OpenLight>& t);
 };

@@ -1,6 +1,7 @@
 #include "game/rooms/OpenLightDB.h"
 
 #include "engine/anim/AnimationState.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/MyGlobalLight.h"
 #include "game/interaction/MyCollButton.h"
@@ -48,4 +49,15 @@ void OpenLightDB::OnComplete(const eng::AnimationEvent&) {
     } else if (eng::AnimationState* state = armature_->Play(toOpenName, 1)) {
         state->timeScale = 0;
     }
+}
+
+void OpenLightDB::Reflect(eng::FieldTable<OpenLightDB>& t) {
+    t.Field("startAnimName", &OpenLightDB::startAnimName)
+        .Field("isOpenBackPlay", &OpenLightDB::isOpenBackPlay)
+        .Field("toOpenName", &OpenLightDB::toOpenName)
+        .Field("openedName", &OpenLightDB::openedName)
+        .Field("isCloseBackPlay", &OpenLightDB::isCloseBackPlay)
+        .Field("toCloseName", &OpenLightDB::toCloseName)
+        .Field("closedName", &OpenLightDB::closedName)
+        .Field("isOpen", &OpenLightDB::isOpen);
 }

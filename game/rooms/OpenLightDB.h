@@ -3,7 +3,7 @@
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Armature.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -24,16 +24,7 @@ public:
     void Start() override;
     void Switch();
 
-    static void Reflect(eng::FieldTable<OpenLightDB>& t) {
-        t.Field("startAnimName", &OpenLightDB::startAnimName)
-            .Field("isOpenBackPlay", &OpenLightDB::isOpenBackPlay)
-            .Field("toOpenName", &OpenLightDB::toOpenName)
-            .Field("openedName", &OpenLightDB::openedName)
-            .Field("isCloseBackPlay", &OpenLightDB::isCloseBackPlay)
-            .Field("toCloseName", &OpenLightDB::toCloseName)
-            .Field("closedName", &OpenLightDB::closedName)
-            .Field("isOpen", &OpenLightDB::isOpen);
-    }
+    static void Reflect(eng::FieldTable<OpenLightDB>& t);
 
 private:
     void PlayOnce(const std::string& name, bool backwards);

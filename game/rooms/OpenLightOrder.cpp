@@ -1,5 +1,6 @@
 #include "game/rooms/OpenLightOrder.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/time/Waits.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/CoroutineUtils.h"
@@ -27,4 +28,11 @@ eng::Routine OpenLightOrder::SwitchLights(eng::Ref<OpenLightOrder> self, bool on
         co_await eng::WaitForSeconds(spacing);
     }
     if (self) self->canClick = true;
+}
+
+void OpenLightOrder::Reflect(eng::FieldTable<OpenLightOrder>& t) {
+    t.Inherit<MyCollButton>()
+        .Field("isLighting", &OpenLightOrder::isLighting)
+        .Field("spacing", &OpenLightOrder::spacing)
+        .Field("lightObjs", &OpenLightOrder::lightObjs);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -19,12 +19,7 @@ public:
     void Start() override;
     void Switch();
 
-    static void Reflect(eng::FieldTable<OpenLightOrder>& t) {
-        t.Inherit<MyCollButton>()
-            .Field("isLighting", &OpenLightOrder::isLighting)
-            .Field("spacing", &OpenLightOrder::spacing)
-            .Field("lightObjs", &OpenLightOrder::lightObjs);
-    }
+    static void Reflect(eng::FieldTable<OpenLightOrder>& t);
 
 private:
     // On the shared host, so that a chain switched off mid-way still re-arms when it comes back.

@@ -1,5 +1,6 @@
 #include "game/rooms/RoomsComponents.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/rooms/CakeVessel.h"
 #include "game/rooms/ChangeWeather.h"
 #include "game/rooms/Clicktoshow.h"

@@ -1,5 +1,7 @@
 #pragma once
-#include "engine/core/ComponentRegistry.h"
+namespace eng {
+class ComponentRegistry;
+}
 
 // Every component type of the house rooms' props, by its scene-file name.
 void RegisterRoomsComponents(eng::ComponentRegistry& r);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Clock.h"
 #include "engine/time/Waits.h"
@@ -44,3 +45,5 @@ eng::Routine TellingTime::TellTime_Ienumer() {
     }
     isFinished = true;
 }
+
+void TellingTime::Reflect(eng::FieldTable<TellingTime>& t) { t.Inherit<MyCollButton>(); }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/time/Routine.h"
 #include "game/interaction/MyCollButton.h"
 
@@ -21,7 +21,7 @@ public:
     static std::vector<std::string> SpeakTime(int hour, int minute);
     static std::vector<std::string> GetSayNumber(int n);
 
-    static void Reflect(eng::FieldTable<TellingTime>& t) { t.Inherit<MyCollButton>(); }
+    static void Reflect(eng::FieldTable<TellingTime>& t);
 
 private:
     eng::Routine TellTime_Ienumer();

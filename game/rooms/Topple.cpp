@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Waits.h"
 #include "engine/tween/TransformTweens.h"
@@ -65,4 +66,11 @@ eng::Routine Topple::AddWater() {
         for (const auto& c : hitColls)
             if (c && std::find(sample_.begin(), sample_.end(), c.get()) != sample_.end()) onHitIn.Invoke(c.get());
     }
+}
+
+void Topple::Reflect(eng::FieldTable<Topple>& t) {
+    t.Field("dragRotateTf", &Topple::dragRotateTf)
+        .Field("DragRotate_Z", &Topple::DragRotate_Z)
+        .Field("holdDuration", &Topple::holdDuration)
+        .Field("hitEnum", &Topple::hitEnum);
 }

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -38,12 +38,7 @@ public:
     void OnTouchDown();
     void OnTouchUp();
 
-    static void Reflect(eng::FieldTable<Topple>& t) {
-        t.Field("dragRotateTf", &Topple::dragRotateTf)
-            .Field("DragRotate_Z", &Topple::DragRotate_Z)
-            .Field("holdDuration", &Topple::holdDuration)
-            .Field("hitEnum", &Topple::hitEnum);
-    }
+    static void Reflect(eng::FieldTable<Topple>& t);
 
 private:
     eng::Routine AddWater();

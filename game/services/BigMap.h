@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 
 // The map of the maker's other apps. It never opens: the panel stays empty.

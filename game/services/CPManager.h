@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/framework/MonoSingleton.h"
 
 // The promotion manager. It records that the configuration download from "/cpv2/config" was

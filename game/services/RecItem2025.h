@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 
 // A promotion item on the carousel's recommendation card: a tap logs its event and opens its

@@ -1,5 +1,6 @@
 #include "game/shell/AsyncLoading.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/time/Waits.h"
 
 namespace {
@@ -29,3 +30,5 @@ eng::Routine AsyncLoading::LoadMain() {
     }
     operation_->allowSceneActivation = true;
 }
+
+void AsyncLoading::Reflect(eng::FieldTable<AsyncLoading>& t) { t.Inherit<LoadingTips>(); }

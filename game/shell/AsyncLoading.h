@@ -17,7 +17,7 @@ public:
     // The background load of "Main"; null until the routine's first frame has passed.
     const std::shared_ptr<eng::AsyncOperation>& operation() const { return operation_; }
 
-    static void Reflect(eng::FieldTable<AsyncLoading>& t) { t.Inherit<LoadingTips>(); }
+    static void Reflect(eng::FieldTable<AsyncLoading>& t);
 
 private:
     eng::Routine LoadMain();

@@ -1,5 +1,6 @@
 #include "game/shell/BackDoor.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/MyEvent.h"
 #include "game/interaction/MyGlobal.h"

@@ -1,5 +1,6 @@
 #include "game/shell/BackDoor_DB.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/MyCollButton.h"
 
@@ -10,4 +11,10 @@ void BackDoor_DB::Start() {
 
 void BackDoor_DB::OpenDoor() {
     door.Tap([this] { GoBack(); });
+}
+
+void BackDoor_DB::Reflect(eng::FieldTable<BackDoor_DB>& t) {
+    t.Inherit<BackScene>().Property<std::string>(
+        "openDoorName", [](const BackDoor_DB& d) { return d.door.openDoorName; },
+        [](BackDoor_DB& d, const std::string& v) { d.door.openDoorName = v; });
 }

@@ -10,9 +10,5 @@ public:
     void Start() override;
     void OpenDoor();
 
-    static void Reflect(eng::FieldTable<BackDoor_DB>& t) {
-        t.Inherit<BackScene>().Property<std::string>(
-            "openDoorName", [](const BackDoor_DB& d) { return d.door.openDoorName; },
-            [](BackDoor_DB& d, const std::string& v) { d.door.openDoorName = v; });
-    }
+    static void Reflect(eng::FieldTable<BackDoor_DB>& t);
 };

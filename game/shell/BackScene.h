@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "game/framework/SceneNameType.h"
 
@@ -11,5 +11,5 @@ public:
 
     virtual void GoBack();
 
-    static void Reflect(eng::FieldTable<BackScene>& t) { t.Field("backSceneName", &BackScene::backSceneName); }
+    static void Reflect(eng::FieldTable<BackScene>& t);
 };

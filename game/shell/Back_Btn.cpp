@@ -1,5 +1,6 @@
 #include "game/shell/Back_Btn.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/framework/AudioManager.h"
@@ -42,3 +43,5 @@ void Back_Btn::CloseOverlay() {
     eng::World::Current().Destroy(global->Gameobj.get());
     global->Gameobj.Reset();
 }
+
+void Back_Btn::Reflect(eng::FieldTable<Back_Btn>& t) { t.Inherit<BackScene>(); }

@@ -12,7 +12,7 @@ public:
     void GoBack() override;
     void SetBtnCanUse(bool canUse);
 
-    static void Reflect(eng::FieldTable<Back_Btn>& t) { t.Inherit<BackScene>(); }
+    static void Reflect(eng::FieldTable<Back_Btn>& t);
 
 private:
     void OnClick();

@@ -1,5 +1,6 @@
 #include "game/shell/Begin.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "engine/time/Waits.h"
 #include "game/framework/SaveReadInfo.h"
@@ -23,3 +24,5 @@ eng::Routine Begin::Run() {
     if (!instence) instence.Reset(this);
     co_await eng::NextFrame();
 }
+
+void Begin::Reflect(eng::FieldTable<Begin>& t) { t.Field("Anim", &Begin::Anim); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -14,7 +14,7 @@ public:
 
     void Start() override;
 
-    static void Reflect(eng::FieldTable<Begin>& t) { t.Field("Anim", &Begin::Anim); }
+    static void Reflect(eng::FieldTable<Begin>& t);
 
 private:
     eng::Routine Run();

@@ -1,5 +1,6 @@
 #include "game/shell/BigMap_Btn.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -9,3 +10,5 @@ void BigMap_Btn::Start() {
             if (bigMap) bigMap->ShowBigMap();
         });
 }
+
+void BigMap_Btn::Reflect(eng::FieldTable<BigMap_Btn>& t) { t.Field("bigMap", &BigMap_Btn::bigMap); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "game/services/BigMap.h"
@@ -11,5 +11,5 @@ public:
 
     void Start() override;
 
-    static void Reflect(eng::FieldTable<BigMap_Btn>& t) { t.Field("bigMap", &BigMap_Btn::bigMap); }
+    static void Reflect(eng::FieldTable<BigMap_Btn>& t);
 };

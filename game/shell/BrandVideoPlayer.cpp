@@ -1,5 +1,6 @@
 #include "game/shell/BrandVideoPlayer.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/time/Waits.h"
@@ -30,3 +31,5 @@ void BrandVideoPlayer::Update() {
     playing_ = false;
     loopPointReached.Invoke();
 }
+
+void BrandVideoPlayer::Reflect(eng::FieldTable<BrandVideoPlayer>& t) { t.Field("length", &BrandVideoPlayer::length); }

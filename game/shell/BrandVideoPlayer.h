@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,7 +22,7 @@ public:
 
     void Update() override;
 
-    static void Reflect(eng::FieldTable<BrandVideoPlayer>& t) { t.Field("length", &BrandVideoPlayer::length); }
+    static void Reflect(eng::FieldTable<BrandVideoPlayer>& t);
 
 private:
     eng::Routine PrepareRoutine();

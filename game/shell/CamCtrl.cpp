@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -77,4 +78,8 @@ void CamCtrl::Release() {
         duration = std::abs(target.y - p.y) / kCoastSpeed;
     }
     camMoveTween = eng::DOMove(transform(), target, duration);
+}
+
+void CamCtrl::Reflect(eng::FieldTable<CamCtrl>& t) {
+    t.Field("canMoveCam", &CamCtrl::canMoveCam).Field("ldTf", &CamCtrl::ldTf).Field("ruTf", &CamCtrl::ruTf);
 }

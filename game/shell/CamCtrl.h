@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -21,9 +21,7 @@ public:
 
     void Update() override;
 
-    static void Reflect(eng::FieldTable<CamCtrl>& t) {
-        t.Field("canMoveCam", &CamCtrl::canMoveCam).Field("ldTf", &CamCtrl::ldTf).Field("ruTf", &CamCtrl::ruTf);
-    }
+    static void Reflect(eng::FieldTable<CamCtrl>& t);
 
 private:
     eng::Vector3 PointerWorld() const;

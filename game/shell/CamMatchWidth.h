@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 
 // Widens a camera's orthographic size on screens narrower than the design, so the whole design
@@ -12,7 +12,5 @@ public:
 
     void Awake() override;
 
-    static void Reflect(eng::FieldTable<CamMatchWidth>& t) {
-        t.Field("width", &CamMatchWidth::width).Field("height", &CamMatchWidth::height).Field("isExpand", &CamMatchWidth::isExpand);
-    }
+    static void Reflect(eng::FieldTable<CamMatchWidth>& t);
 };

@@ -1,6 +1,7 @@
 #include "game/shell/CameraUtil.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -13,4 +14,8 @@ void CameraUtil::Awake() {
     const float s = cam->orthographicSize * (screenRatio / (height / width));
     eng::Debug::Log("bb:" + std::to_string(s));
     cam->orthographicSize = s * 0.5f;
+}
+
+void CameraUtil::Reflect(eng::FieldTable<CameraUtil>& t) {
+    t.Field("width", &CameraUtil::width).Field("height", &CameraUtil::height);
 }

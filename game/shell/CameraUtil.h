@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 
 // Sets a camera's orthographic size by the screen's ratio to the design's.
@@ -10,7 +10,5 @@ public:
 
     void Awake() override;
 
-    static void Reflect(eng::FieldTable<CameraUtil>& t) {
-        t.Field("width", &CameraUtil::width).Field("height", &CameraUtil::height);
-    }
+    static void Reflect(eng::FieldTable<CameraUtil>& t);
 };

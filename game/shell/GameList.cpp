@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
+#include "engine/core/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/MyEvent.h"

@@ -1,6 +1,7 @@
 #include "game/shell/LanguageItem.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/shell/LocalizationConfig.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "engine/time/Waits.h"

@@ -1,5 +1,6 @@
 #include "game/shell/LoadingTips.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,7 +20,5 @@ public:
 
     void OnEnable() override;
 
-    static void Reflect(eng::FieldTable<LoadingZi>& t) {
-        t.Field("hint_zh", &LoadingZi::hint_zh).Field("hint_en", &LoadingZi::hint_en);
-    }
+    static void Reflect(eng::FieldTable<LoadingZi>& t);
 };

@@ -9,7 +9,5 @@ public:
 
     void Start() override;
 
-    static void Reflect(eng::FieldTable<Main_LoadScene>& t) {
-        t.Inherit<TouchItem>().Field("targetSceneName", &Main_LoadScene::targetSceneName);
-    }
+    static void Reflect(eng::FieldTable<Main_LoadScene>& t);
 };

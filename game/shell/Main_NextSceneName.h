@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "game/framework/SceneNameType.h"
 
 // Scene data naming a scene; no behaviour reads it.
@@ -8,7 +8,5 @@ class Main_NextSceneName : public eng::Behaviour {
 public:
     SceneNameType nextSceneName = SceneNameType::None;
 
-    static void Reflect(eng::FieldTable<Main_NextSceneName>& t) {
-        t.Field("nextSceneName", &Main_NextSceneName::nextSceneName);
-    }
+    static void Reflect(eng::FieldTable<Main_NextSceneName>& t);
 };

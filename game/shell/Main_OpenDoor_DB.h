@@ -10,9 +10,5 @@ public:
     void Start() override;
     void OpenDoor();
 
-    static void Reflect(eng::FieldTable<Main_OpenDoor_DB>& t) {
-        t.Inherit<TouchItem>().Property<std::string>(
-            "openDoorName", [](const Main_OpenDoor_DB& d) { return d.door.openDoorName; },
-            [](Main_OpenDoor_DB& d, const std::string& v) { d.door.openDoorName = v; });
-    }
+    static void Reflect(eng::FieldTable<Main_OpenDoor_DB>& t);
 };

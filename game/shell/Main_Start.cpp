@@ -1,5 +1,6 @@
 #include "game/shell/Main_Start.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/DontDestory.h"
 #include "game/framework/FindHelper.h"
@@ -27,3 +28,5 @@ void Main_Start::PlayStartAnim() {
         if (startSR) startSR->color = eng::Color::White();
     });
 }
+
+void Main_Start::Reflect(eng::FieldTable<Main_Start>& t) { t.Field("startBtn", &Main_Start::startBtn); }

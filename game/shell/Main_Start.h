@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,5 +14,5 @@ public:
     void Start() override;
     void PlayStartAnim();
 
-    static void Reflect(eng::FieldTable<Main_Start>& t) { t.Field("startBtn", &Main_Start::startBtn); }
+    static void Reflect(eng::FieldTable<Main_Start>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/shell/Main_YiLong.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Waits.h"
@@ -28,4 +29,8 @@ void Main_YiLong::Check() {
         canPlay = true;
         UAC->gameObject()->SetActive(false);
     }
+}
+
+void Main_YiLong::Reflect(eng::FieldTable<Main_YiLong>& t) {
+    t.Field("UAC", &Main_YiLong::UAC).Field("canPlay", &Main_YiLong::canPlay);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/anim/Armature.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -14,9 +14,7 @@ public:
 
     void Start() override;
 
-    static void Reflect(eng::FieldTable<Main_YiLong>& t) {
-        t.Field("UAC", &Main_YiLong::UAC).Field("canPlay", &Main_YiLong::canPlay);
-    }
+    static void Reflect(eng::FieldTable<Main_YiLong>& t);
 
 private:
     eng::Routine Poll();

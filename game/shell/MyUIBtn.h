@@ -9,5 +9,5 @@ public:
     void Start() override { EnsureCollider(true); }
     void OnDestroy() override {}
 
-    static void Reflect(eng::FieldTable<MyUIBtn>& t) { t.Inherit<MyCollButton>(); }
+    static void Reflect(eng::FieldTable<MyUIBtn>& t);
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Device.h"
 #include "game/framework/MonoSingleton.h"

@@ -1,6 +1,7 @@
 #include "game/shell/OPAnim.h"
 
 #include "engine/anim/AnimationEvent.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "game/framework/CoroutineUtils.h"
 #include "game/framework/DelayToInvoke.h"
@@ -56,3 +57,5 @@ void OPAnim::OnRightComplete(const std::string& animation) {
         },
         kGap));
 }
+
+void OPAnim::Reflect(eng::FieldTable<OPAnim>& t) { t.Field("lUAC", &OPAnim::lUAC).Field("rUAC", &OPAnim::rUAC); }

@@ -1,6 +1,7 @@
 #pragma once
+#include <string>
 #include "engine/anim/Armature.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -13,7 +14,7 @@ public:
 
     void Start() override;
 
-    static void Reflect(eng::FieldTable<OPAnim>& t) { t.Field("lUAC", &OPAnim::lUAC).Field("rUAC", &OPAnim::rUAC); }
+    static void Reflect(eng::FieldTable<OPAnim>& t);
 
 private:
     void OnLeftComplete(const std::string& animation);

@@ -1,5 +1,6 @@
 #include "game/shell/PrivacyBtn.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "game/interaction/DontDestory.h"
 
@@ -9,3 +10,5 @@ void PrivacyBtn::Start() {
 }
 
 void PrivacyBtn::OpenMarket_Link() { DontDestory::OpenMarket_Link(url); }
+
+void PrivacyBtn::Reflect(eng::FieldTable<PrivacyBtn>& t) { t.Field("url", &PrivacyBtn::url); }

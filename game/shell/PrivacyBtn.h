@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -15,5 +15,5 @@ public:
     void Start() override;
     void OpenMarket_Link();
 
-    static void Reflect(eng::FieldTable<PrivacyBtn>& t) { t.Field("url", &PrivacyBtn::url); }
+    static void Reflect(eng::FieldTable<PrivacyBtn>& t);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
@@ -10,9 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/interaction/AdMobBannerAds.h"
-#include "game/services/RecItem2025.h"
-#include "game/interaction/MyGlobal.h"
 #include "game/interaction/DontDestory.h"
+#include "game/interaction/MyGlobal.h"
+#include "game/services/RecItem2025.h"
 #include "game/shell/SelectItem.h"
 #include "game/framework/SelectRoomMag.h"
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RectTransform.h"

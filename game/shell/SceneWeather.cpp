@@ -1,5 +1,7 @@
 #include "game/shell/SceneWeather.h"
 
+#include "engine/core/FieldTable.h"
+
 void SceneWeather::OnEnable() {
     if (sky_Obj) sky_Obj->SetActive(true);
 }
@@ -7,3 +9,5 @@ void SceneWeather::OnEnable() {
 void SceneWeather::OnDisable() {
     if (sky_Obj) sky_Obj->SetActive(false);
 }
+
+void SceneWeather::Reflect(eng::FieldTable<SceneWeather>& t) { t.Field("sky_Obj", &SceneWeather::sky_Obj); }

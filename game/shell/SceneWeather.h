@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -12,5 +12,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Reflect(eng::FieldTable<SceneWeather>& t) { t.Field("sky_Obj", &SceneWeather::sky_Obj); }
+    static void Reflect(eng::FieldTable<SceneWeather>& t);
 };

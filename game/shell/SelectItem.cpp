@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldTable.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "game/framework/SelectRoomMag.h"
@@ -49,4 +50,8 @@ void SelectItem::PlayAni() {
 void SelectItem::EndAni() {
     ani.Kill();
     if (Play) ani = eng::DOScale(Play->transform(), 0.0f, 0.2f);
+}
+
+void SelectItem::Reflect(eng::FieldTable<SelectItem>& t) {
+    t.Field("SceneName", &SelectItem::SceneName).Field("SpriteNames", &SelectItem::SpriteNames);
 }

@@ -1,9 +1,10 @@
 #pragma once
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -30,9 +31,7 @@ public:
     void PlayAni();
     void EndAni();
 
-    static void Reflect(eng::FieldTable<SelectItem>& t) {
-        t.Field("SceneName", &SelectItem::SceneName).Field("SpriteNames", &SelectItem::SpriteNames);
-    }
+    static void Reflect(eng::FieldTable<SelectItem>& t);
 
 private:
     void CollectSprites(eng::Transform* t, std::string_view name);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "game/framework/MonoSingleton.h"
@@ -9,5 +9,5 @@ class SelectRoom : public MonoSingleton<SelectRoom> {
 public:
     eng::Ref<eng::Camera> bgCam;
 
-    static void Reflect(eng::FieldTable<SelectRoom>& t) { t.Field("bgCam", &SelectRoom::bgCam); }
+    static void Reflect(eng::FieldTable<SelectRoom>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/shell/Select_Door.h"
 
+#include "engine/core/FieldTable.h"
 #include "game/interaction/DontDestory.h"
 
 void Select_Door::Start() {
@@ -17,3 +18,7 @@ void Select_Door::OnMouseExit() {
 }
 
 void Select_Door::MouseClick() { DontDestory::Instance()->LoadSceneFakeAsync(nextSceneName, true); }
+
+void Select_Door::Reflect(eng::FieldTable<Select_Door>& t) {
+    t.Inherit<MyCollButton>().Field("nextSceneName", &Select_Door::nextSceneName);
+}

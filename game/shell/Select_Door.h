@@ -16,7 +16,5 @@ public:
     void OnMouseExit() override;
     void MouseClick();
 
-    static void Reflect(eng::FieldTable<Select_Door>& t) {
-        t.Inherit<MyCollButton>().Field("nextSceneName", &Select_Door::nextSceneName);
-    }
+    static void Reflect(eng::FieldTable<Select_Door>& t);
 };

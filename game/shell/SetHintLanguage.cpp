@@ -1,6 +1,7 @@
 #include "game/shell/SetHintLanguage.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "game/interaction/DontDestory.h"
 
 void SetHintLanguage::Reflect(eng::FieldTable<SetHintLanguage>& t) {

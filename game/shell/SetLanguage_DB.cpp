@@ -2,6 +2,7 @@
 
 #include "engine/anim/Armature.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Waits.h"
 #include "game/interaction/DontDestory.h"

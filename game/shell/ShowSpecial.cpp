@@ -1,5 +1,6 @@
 #include "game/shell/ShowSpecial.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace TazuEffect {
@@ -32,5 +33,7 @@ void ShowSpecial::OnDisable() {
     if (guang_Tf) guang_Tf->set_localScale({0, 0, 0});
     if (showObj) showObj->transform()->set_localScale({0, 0, 0});
 }
+
+void ShowSpecial::Reflect(eng::FieldTable<ShowSpecial>& t) { t.Field("showObj", &ShowSpecial::showObj); }
 
 }  // namespace TazuEffect

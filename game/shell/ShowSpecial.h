@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
@@ -21,7 +21,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Reflect(eng::FieldTable<ShowSpecial>& t) { t.Field("showObj", &ShowSpecial::showObj); }
+    static void Reflect(eng::FieldTable<ShowSpecial>& t);
 };
 
 }  // namespace TazuEffect

@@ -1,6 +1,7 @@
 #include "game/shell/Start_Anim.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/framework/AudioManager.h"

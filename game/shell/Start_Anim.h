@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,7 @@
 #include "game/shell/Start_lny.h"
 
 #include "engine/anim/Bone.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Waits.h"
 
@@ -21,3 +22,5 @@ eng::Routine Start_lny::FollowWand() {
         co_await eng::NextFrame();
     }
 }
+
+void Start_lny::Reflect(eng::FieldTable<Start_lny>& t) { t.Field("wandTf", &Start_lny::wandTf); }

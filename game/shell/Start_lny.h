@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/anim/Armature.h"
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -14,7 +14,7 @@ public:
     void Awake() override;
     void OnEnable() override;
 
-    static void Reflect(eng::FieldTable<Start_lny>& t) { t.Field("wandTf", &Start_lny::wandTf); }
+    static void Reflect(eng::FieldTable<Start_lny>& t);
 
 private:
     eng::Routine FollowWand();

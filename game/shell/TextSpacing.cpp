@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -64,3 +65,5 @@ void TextSpacing::ModifyMesh(eng::VertexHelper& vh) {
         }
     }
 }
+
+void TextSpacing::Reflect(eng::FieldTable<TextSpacing>& t) { t.Field("Spacing", &TextSpacing::Spacing); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldTable.h"
+#include "engine/core/FieldTableFwd.h"
 #include "engine/core/Enum.h"
 #include "engine/ui/BaseMeshEffect.h"
 
@@ -23,5 +23,5 @@ public:
 
     void ModifyMesh(eng::VertexHelper& vh) override;
 
-    static void Reflect(eng::FieldTable<TextSpacing>& t) { t.Field("Spacing", &TextSpacing::Spacing); }
+    static void Reflect(eng::FieldTable<TextSpacing>& t);
 };

@@ -1,5 +1,6 @@
 #include "game/shell/backRec.h"
 
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/interaction/DontDestory.h"

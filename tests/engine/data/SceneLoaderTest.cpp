@@ -104,6 +104,8 @@ TEST_F(DataTest, ErrorsNameTheFileAndJsonPath) {
         {R"({"active": 1})", "/active", "expected true or false"},
         {R"({"transform": {"position": [1]}})", "/transform/position", "expected a list of 2 to 3 numbers"},
         {R"({"transform": {"skew": 1}})", "/transform/skew", "unknown key"},
+        {R"({"transform": {"scale": 1e300}})", "/transform/scale", "out of range for a float"},
+        {R"({"layer": 4294967301})", "/layer", "out of range"},
         {R"({"children": [{"prefab": "Test/Toy", "overrides": [{"path": "Nope", "active": false}]}]})",
          "/children/0/overrides/0/path", "no object \"Nope\" in the prefab"},
         {R"({"children": [{"prefab": "Test/Toy", "overrides": [{"path": "Hat", "type": "Probe", "count": 1}]}]})",

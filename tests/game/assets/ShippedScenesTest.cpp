@@ -26,10 +26,12 @@ TEST(ShippedScenesTest, EverySceneFileLoadsStrictly) {
 
 namespace {
 
-// Tables, atlases and armatures are JSON too; an object tree is what names components or children.
+// Tables, atlases and armatures are JSON too; an object tree is what names components or children,
+// or the prefab it is an instance of.
 bool LooksLikePrefab(const std::filesystem::path& file) {
     const auto doc = eng::SceneLoader::ReadJsonFile(file);
-    return doc && doc->is_object() && (doc->contains("components") || doc->contains("children"));
+    return doc && doc->is_object() &&
+           (doc->contains("components") || doc->contains("children") || doc->contains("prefab"));
 }
 
 }  // namespace

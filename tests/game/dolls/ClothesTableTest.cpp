@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/data/Records.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/testing/Harness.h"
 #include "game/dolls/ClothesSavePos.h"
@@ -75,6 +76,41 @@ TEST(ClothesTable, ShippedTableMatchesTheAtlas) {
     EXPECT_GT(dresses, 0);
     EXPECT_FALSE(h.log().Contains(eng::LogType::Error, "ClothesData"));
     EXPECT_FALSE(h.log().Contains(eng::LogType::Warning, "ClothesData"));
+}
+
+// The shipped outfits written back through the field table read as the same table.
+TEST(ClothesTable, EveryOutfitSurvivesAWriteAndARead) {
+    eng::testing::Harness h;
+    const SerClothesData& shipped = ClothesSavePos::Instance()->DataInfo();
+    ASSERT_FALSE(shipped.AllClothesData.empty());
+    eng::OrderedJson outfits = eng::OrderedJson::object();
+    for (const auto& [name, outfit] : shipped.AllClothesData) outfits[name] = eng::WriteRecord(outfit);
+    const auto back = ClothesSavePos::Parse(eng::OrderedJson{{"AllClothesData", outfits}}.dump(), "written");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->AllClothesData, shipped.AllClothesData);
+    EXPECT_FALSE(h.log().Contains(eng::LogType::Warning, "written"));
+}
+
+// A hostile value costs its part or field, and the line names where it is.
+TEST(ClothesTable, HostileValuesCostTheirPartOnly) {
+    eng::LogCapture log;
+    const auto table = ClothesSavePos::Parse(R"({"AllClothesData": {"qunzi": {"clothesType": 4294967297,
+        "clothesPosDic": {
+            "CBody": {"sprName": "qunzi_CBody", "clothesPos": {"x": 0.5, "y": 1e400}},
+            "CLArm": {"sprName": "\ud800", "clothesPos": {"x": 0, "y": 0}},
+            "CRArm": {"sprName": "qunzi_CRArm", "clothesPos": {"x": 1e39, "y": 0}},
+            "Cape": {"sprName": "qunzi_Cape", "clothesPos": {"x": 0, "y": 2}}}}}})",
+                                             "hostile");
+    ASSERT_TRUE(table);
+    const ClothesData& qunzi = table->AllClothesData.at("qunzi");
+    EXPECT_EQ(qunzi.clothesType, 0);
+    ASSERT_EQ(qunzi.clothesPosDic.size(), 1u);
+    EXPECT_EQ(qunzi.clothesPosDic.at(BodyEnum::Cape).clothesPos, eng::Vector2(0, 2));
+    for (const char* line : {"hostile: /AllClothesData/qunzi/clothesType: out of range",
+                             "hostile: /AllClothesData/qunzi/clothesPosDic/CBody/clothesPos/y: a number out of range",
+                             "hostile: /AllClothesData/qunzi/clothesPosDic/CLArm/sprName: a string that is not valid",
+                             "hostile: /AllClothesData/qunzi/clothesPosDic/CRArm/clothesPos: out of range for a float"})
+        EXPECT_TRUE(log.Contains(eng::LogType::Warning, line)) << line;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/Records.h"
 #include "engine/data/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/GameComponents.h"
@@ -155,6 +156,37 @@ TEST_F(FoodTableTest, EnabledDescriptorsAreRegisteredByKindExactlyWhileEnabled) 
               1);
     t->gameObject()->SetActive(false);
     EXPECT_FALSE(listed());
+}
+
+// The shipped records written back through the field table read as the same table.
+TEST_F(FoodTableTest, EveryRecordSurvivesAWriteAndARead) {
+    FoodCompose* table = FoodCompose::Instance();
+    eng::OrderedJson written = eng::OrderedJson::array();
+    for (const auto& r : table->ALLFOODINFO) written.push_back(eng::WriteRecord(*r));
+    const std::string text = written.dump();
+    table->ReadTable(text, "written");
+    eng::OrderedJson again = eng::OrderedJson::array();
+    for (const auto& r : table->ALLFOODINFO) again.push_back(eng::WriteRecord(*r));
+    EXPECT_EQ(again.dump(), text);
+    EXPECT_GE(table->ALLFOODINFO.size(), 30u);
+    EXPECT_EQ(h.log().ErrorCount(), 0);
+}
+
+// A record holding a value no reader accepts is left out with a line naming it; the others stay.
+TEST_F(FoodTableTest, HostileNumbersAndTextCostTheirRecordOnly) {
+    FoodCompose* table = FoodCompose::Instance();
+    table->ReadTable(R"([{"id": 1, "name": "A"}, {"id": 4294967301, "name": "Wrapped"}, {"id": 1e400, "name": "Huge"},
+        {"id": 2, "name": "\ud800"}, {"id": 3, "name": "C", "cid1": 2147483648}, {"id": 4, "name": "D"}])",
+                     "fixture");
+    ASSERT_EQ(table->ALLFOODINFO.size(), 2u);
+    EXPECT_EQ(table->ALLFOODINFO[0]->name, "A");
+    EXPECT_EQ(table->ALLFOODINFO[1]->name, "D");
+    EXPECT_FALSE(table->GetFoodInfo(5));  // 4294967301 never reads as 5
+    EXPECT_EQ(h.log().ErrorCount(), 4);
+    for (const char* line : {"record 1 skipped: /1/id: out of range", "record 2 skipped: /2/id: a number out of range",
+                             "record 3 skipped: /3/name: a string that is not valid text",
+                             "record 4 skipped: /4/cid1: out of range"})
+        EXPECT_TRUE(h.log().Contains(eng::LogType::Error, line)) << line;
 }
 
 }  // namespace
