@@ -70,8 +70,7 @@
 #include "game/interaction/TouchFrame.h"
 #include "game/interaction/TouchItem.h"
 #include "game/interaction/Vessel.h"
-#include "game/kit/DragInDoor.h"
-#include "game/kit/Effect.h"
+#include "game/kit/KitComponents.h"
 #include "game/interaction/MyUI.h"
 #include "game/interaction/Food.h"
 #include "game/interaction/FoodCompose.h"
@@ -200,8 +199,6 @@ void RegisterGameComponents() {
     r.Register<FitLeftRightPoint>("FitLeftRightPoint");
     r.Register<MoveBg>("MoveBg");
     r.Register<FingerItem>("FingerItem");
-    r.Register<Effect>("Effect");
-    r.Register<DragInDoor>("DragInDoor");
     r.Register<AdMobBannerAds>("AdMobBannerAds");
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
     r.Register<AreaFirebase>("AreaFirebase");
@@ -218,5 +215,6 @@ void RegisterGameComponents() {
     r.Register<SetHintLanguage>("SetHintLanguage");
     r.Register<SetLanguage_DB>("SetLanguage_DB");
     RegisterDollsComponents(r);
+    RegisterKitComponents(r);
     RegisterRoomsComponents(r);
 }

@@ -30,7 +30,6 @@
 #include "game/dolls/UndressedClothes.h"
 #include "game/dolls/WardrobeClothes.h"
 #include "game/dolls/WardrobeClothes_CharacterLike.h"
-#include "game/kit/OpenCloseShelf.h"
 
 void RegisterDollsComponents(eng::ComponentRegistry& r) {
     r.Register<BanShi>("BanShi");
@@ -64,5 +63,4 @@ void RegisterDollsComponents(eng::ComponentRegistry& r) {
     r.Register<WardrobeClothes>("WardrobeClothes");
     r.Register<WardrobeClothes_CharacterLike>("WardrobeClothes_CharacterLike");
     // The cupboard belongs to the kit; the bed is its first user.
-    r.Register<OpenCloseShelf>("OpenCloseShelf");
 }

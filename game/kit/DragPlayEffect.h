@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/FieldTable.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/framework/AudioSourceItem.h"
+#include "game/framework/SoundType.h"
+
+class Goods;
+
+// A trail while the item is carried: the particles emit (by time and by distance) and a sound loops
+// only between touch down and touch up.
+class DragPlayEffect : public eng::MonoBehaviour {
+public:
+    eng::Ref<eng::ParticleSystem> part;
+    SoundType playSound = SoundType::none;
+    AudioSourceItemHandle sourceItem;
+    // The rates the scene gave the trail, read on the first frame.
+    float playRateOverTime = 0;
+    float playRateOverDistance = 0;
+    eng::Ref<Goods> goods;
+
+    void Start() override;
+
+    static void Reflect(eng::FieldTable<DragPlayEffect>& t);
+
+private:
+    void OnDown();
+    void OnUp();
+    void SetRates(float overTime, float overDistance);
+};
