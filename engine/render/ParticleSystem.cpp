@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -34,7 +33,6 @@ void ParticleSystem::Reflect(FieldTable<ParticleSystem>& t) {
         .Field("customSimulationSpace", &ParticleSystem::customSimulationSpace)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("rateOverTime", &ParticleSystem::rateOverTime)
-        .Field("rateOverDistance", &ParticleSystem::rateOverDistance)
         .Field("bursts", &ParticleSystem::bursts)
         .Field("shape", &ParticleSystem::shape)
         .Field("shapeRadius", &ParticleSystem::shapeRadius)
@@ -139,19 +137,6 @@ void ParticleSystem::EmitOverTime(float from, float to, float dt) {
     Emit(n);
 }
 
-void ParticleSystem::EmitOverDistance() {
-    const Vector3 now = transform()->position();
-    // The first step of a play only marks where the trail starts.
-    if (hasLastWorldPos_ && rateOverDistance > 0) {
-        distanceCarry_ += rateOverDistance * glm::distance(now, lastWorldPos_);
-        const int n = static_cast<int>(distanceCarry_);
-        distanceCarry_ -= static_cast<float>(n);
-        Emit(n);
-    }
-    lastWorldPos_ = now;
-    hasLastWorldPos_ = true;
-}
-
 void ParticleSystem::Simulate(float t) {
     if (t <= 0) return;
     for (Particle& p : particles_) {
@@ -162,14 +147,10 @@ void ParticleSystem::Simulate(float t) {
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                     [](const Particle& p) { return p.remainingLifetime <= 0; }),
                      particles_.end());
-    if (!playing_) {
-        hasLastWorldPos_ = false;
-        return;
-    }
+    if (!playing_) return;
     const float from = time_;
     time_ += t;
     EmitOverTime(from, std::min(time_, duration), t);
-    EmitOverDistance();
     if (time_ >= duration) {
         if (loop) {
             time_ = std::fmod(time_, std::max(duration, 1e-3f));

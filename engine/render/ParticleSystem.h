@@ -45,8 +45,6 @@ public:
     Ref<Transform> customSimulationSpace;
     int maxParticles = 1000;
     float rateOverTime = 10;
-    // Particles per world unit the system's object travels while it plays (a trail).
-    float rateOverDistance = 0;
     std::vector<ParticleBurst> bursts;
     ParticleSystemShapeType shape = ParticleSystemShapeType::Cone;
     float shapeRadius = 1;
@@ -85,15 +83,11 @@ protected:
 private:
     void SpawnOne();
     void EmitOverTime(float from, float to, float dt);
-    void EmitOverDistance();
     Matrix4x4 SimulationToWorld() const;
     std::vector<Particle> particles_;
     bool playing_ = false;
     float time_ = 0;
     float emitCarry_ = 0;
-    float distanceCarry_ = 0;
-    Vector3 lastWorldPos_{0, 0, 0};
-    bool hasLastWorldPos_ = false;
 };
 
 }  // namespace eng

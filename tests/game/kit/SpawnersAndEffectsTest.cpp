@@ -78,7 +78,6 @@ TEST_F(KitRoomTest, KiteTrailsOnlyWhileCarried) {
     DragPlayEffect* kite = Get<DragPlayEffect>("Kite");
     ASSERT_TRUE(kite->part);
     EXPECT_EQ(kite->part->rateOverTime, 0);
-    EXPECT_EQ(kite->part->rateOverDistance, 0);
     const eng::Vector3 at = kite->transform()->position();
     Look(at.x);
     h.PressWorld(0, at);
@@ -86,13 +85,17 @@ TEST_F(KitRoomTest, KiteTrailsOnlyWhileCarried) {
     EXPECT_EQ(kite->part->rateOverTime, kite->playRateOverTime);
     EXPECT_TRUE(kite->sourceItem) << "its sound loops";
     h.Step(2);
-    EXPECT_EQ(kite->part->rateOverDistance, kite->playRateOverDistance);
+    const int before = kite->part->particleCount();
     h.MoveWorld(0, at + eng::Vector3(1, 1, 0));
-    h.Step(5);
+    h.Step(2);
+    EXPECT_GE(kite->part->particleCount() - before, 10) << "about 8 a unit along the way";
     h.Release(0);
     h.Step();
     EXPECT_EQ(kite->part->rateOverTime, 0);
-    EXPECT_EQ(kite->part->rateOverDistance, 0);
+    const int afterRelease = kite->part->particleCount();
+    kite->transform()->set_position(at);
+    h.Step();
+    EXPECT_LE(kite->part->particleCount(), afterRelease) << "no trail once let go";
     EXPECT_FALSE(kite->sourceItem);
 }
 
