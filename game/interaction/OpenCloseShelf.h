@@ -7,8 +7,10 @@
 #include "game/framework/SoundType.h"
 
 // A two-state cupboard: its child "Opened" shows while it is open, "Closed" while it is shut. A tap
-// on its own collider button toggles it; other props (a bed while a doll sleeps) switch it from
-// code, and clearing canUse locks it in its state.
+// on its own collider button toggles it; without one, a tap on the open door closes it and a tap on
+// the closed door opens it, and what stays visible of a shut cupboard (things standing in it) stops
+// reacting. Other props (a bed while a doll sleeps, an oven while it bakes) switch it from code, and
+// clearing canUse locks it in its state.
 class OpenCloseShelf : public eng::MonoBehaviour {
 public:
     eng::Ref<eng::GameObject> opened_Obj, closed_Obj;
@@ -29,4 +31,12 @@ public:
     void SetCanUse(bool use) { canUse = use; }
 
     static void Reflect(eng::FieldTable<OpenCloseShelf>& t);
+
+private:
+    void Toggle();
+    // A tap on one of the two doors; a locked cupboard ignores both.
+    void DoorTapped();
+    // Every box collider (3D and 2D) on the cupboard and its active descendants, except under
+    // "Closed", is switched on or off.
+    void SetCollidersEnabled(bool on);
 };

@@ -1,7 +1,107 @@
 #include "game/kit/KitComponents.h"
 
+#include "game/kit/Bianse.h"
+#include "game/kit/Caidai.h"
+#include "game/kit/ChangeBG.h"
+#include "game/kit/Changebgitem.h"
+#include "game/kit/Clickdes.h"
+#include "game/kit/ClickPlayEffect.h"
+#include "game/kit/ClickSound.h"
+#include "game/kit/Clicktoac.h"
+#include "game/kit/ClickToChange.h"
+#include "game/kit/ClickToCreateEffect.h"
+#include "game/kit/ClicktoPar.h"
+#include "game/kit/ClickToPlay.h"
+#include "game/kit/ClicktoRock.h"
+#include "game/kit/ClickTween.h"
+#include "game/kit/DownPlayEffect.h"
 #include "game/kit/DragInDoor.h"
+#include "game/kit/DragPlayEffect.h"
+#include "game/kit/DragRotate.h"
+#include "game/kit/DragRotate_Balance.h"
+#include "game/kit/DragToCreateSth.h"
+#include "game/kit/Dragtoplay.h"
+#include "game/kit/EndToTargetVessel.h"
+#include "game/kit/Fangai.h"
+#include "game/kit/Fenbi.h"
+#include "game/kit/FireplaceVessel.h"
+#include "game/kit/FishMove.h"
+#include "game/kit/FishMoveRange.h"
+#include "game/kit/flower.h"
+#include "game/kit/FManager.h"
+#include "game/kit/Food_CustomGrow.h"
+#include "game/kit/GoodsInSand.h"
+#include "game/kit/Hehua.h"
+#include "game/kit/Jiaodu.h"
+#include "game/kit/Move_Star.h"
+#include "game/kit/MoveAndReset.h"
+#include "game/kit/MoveandSet.h"
+#include "game/kit/OpenCloseDrawer.h"
+#include "game/kit/OpenCloseShelf_Coll.h"
+#include "game/kit/Penquan.h"
+#include "game/kit/PlayAnimRandom_Click.h"
+#include "game/kit/PlayAnimRandomReturn_Click.h"
+#include "game/kit/PlayAnimRandomTime.h"
+#include "game/kit/PlayaniOne.h"
+#include "game/kit/PlayDBAnimFB.h"
+#include "game/kit/Port_FishMove.h"
+#include "game/kit/Port_FishMoveRange.h"
+#include "game/kit/Qipao.h"
+#include "game/kit/Quxian.h"
 
 void RegisterKitComponents(eng::ComponentRegistry& r) {
+    // Spawners and effects.
+    r.Register<DragToCreateSth>("DragToCreateSth");
+    r.Register<ClickPlayEffect>("ClickPlayEffect");
+    r.Register<ClickToCreateEffect>("ClickToCreateEffect");
+    r.Register<DownPlayEffect>("DownPlayEffect");
+    r.Register<DragPlayEffect>("DragPlayEffect");
+    r.Register<Move_Star>("Move_Star");
+    // Shelves, drawers and the door.
+    r.Register<OpenCloseShelf_Coll>("OpenCloseShelf_Coll");
+    r.Register<OpenCloseDrawer>("OpenCloseDrawer");
     r.Register<DragInDoor>("DragInDoor");
+    // Skeletal-animation props.
+    r.Register<PlayDBAnimFB>("PlayDBAnimFB");
+    r.Register<PlayAnimRandomTime>("PlayAnimRandomTime");
+    r.Register<PlayAnimRandom_Click>("PlayAnimRandom_Click");
+    r.Register<PlayAnimRandomReturn_Click>("PlayAnimRandomReturn_Click");
+    r.Register<Dragtoplay>("Dragtoplay");
+    // Rotating props, forwarding receptors and regrowing food.
+    r.Register<DragRotate>("DragRotate");
+    r.Register<DragRotate_Balance>("DragRotate_Balance");
+    r.Register<EndToTargetVessel>("EndToTargetVessel");
+    r.Register<FireplaceVessel>("FireplaceVessel");
+    r.Register<Food_CustomGrow>("Food_CustomGrow");
+    r.Register<GoodsInSand>("GoodsInSand");
+    // Swimming fish.
+    r.Register<FishMoveRange>("FishMoveRange");
+    r.Register<FishMove>("FishMove");
+    r.Register<Port_FishMoveRange>("Port_FishMoveRange");
+    r.Register<Port_FishMove>("Port_FishMove");
+    // Scenery kit.
+    r.Register<Bianse>("Bianse");
+    r.Register<Caidai>("Caidai");
+    r.Register<ChangeBG>("ChangeBG");
+    r.Register<Changebgitem>("Changebgitem");
+    r.Register<Clickdes>("Clickdes");
+    r.Register<ClickSound>("ClickSound");
+    r.Register<Clicktoac>("Clicktoac");
+    r.Register<ClickToChange>("ClickToChange");
+    r.Register<ClicktoRock>("ClicktoRock");
+    r.Register<ClicktoPar>("ClicktoPar");
+    r.Register<ClickToPlay>("ClickToPlay");
+    r.Register<ClickTween>("ClickTween");
+    r.Register<Fangai>("Fangai");
+    r.Register<Fenbi>("Fenbi");
+    r.Register<flower>("flower");
+    r.Register<FManager>("FManager");
+    r.Register<Hehua>("Hehua");
+    r.Register<Jiaodu>("Jiaodu");
+    r.Register<MoveAndReset>("MoveAndReset");
+    r.Register<MoveandSet>("MoveandSet");
+    r.Register<Penquan>("Penquan");
+    r.Register<PlayaniOne>("PlayaniOne");
+    r.Register<Qipao>("Qipao");
+    r.Register<Quxian>("Quxian");
 }

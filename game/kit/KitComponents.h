@@ -1,5 +1,5 @@
 #pragma once
 #include "engine/core/ComponentRegistry.h"
 
-// Every component type of the props kit, by its scene-file name.
+// Every component type of the kit of reusable prop behaviours, by its scene-file name.
 void RegisterKitComponents(eng::ComponentRegistry& r);

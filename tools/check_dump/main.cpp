@@ -2,8 +2,9 @@
 // and, when a file of places is given, each listed object is at its world point. Its path names its
 // parent, so a place says where an item ended up as well as which receptor holds it.
 // usage: check_dump DUMP.json SCENE [PLACES.txt]
-// A places line is "X Y TOLERANCE PATH" (the path runs to the end of the line, spaces and all);
-// blank lines and lines starting with # are skipped.
+// A places line is "X Y TOLERANCE PATH" (the path runs to the end of the line, spaces and all), or
+// "active PATH" / "inactive PATH" for the object's own active flag; blank lines and lines starting
+// with # are skipped.
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -44,8 +45,24 @@ bool CheckActiveScene(const json& dump, const char* dumpName, const std::string&
     return false;
 }
 
+// One "active PATH" or "inactive PATH" line against the dump.
+bool CheckActive(const json& dump, bool expected, const std::string& path, const std::string& where) {
+    const json* o = FindObject(dump, path);
+    if (!o) {
+        std::fprintf(stderr, "%s: no object at %s\n", where.c_str(), path.c_str());
+        return false;
+    }
+    if (o->value("active", !expected) == expected) return true;
+    std::fprintf(stderr, "%s: %s is %s\n", where.c_str(), path.c_str(), expected ? "inactive" : "active");
+    return false;
+}
+
 // One "X Y TOLERANCE PATH" line against the dump; false with a message when it does not hold.
 bool CheckPlace(const json& dump, const std::string& line, const std::string& where) {
+    for (const bool state : {true, false}) {
+        const std::string word = state ? "active " : "inactive ";
+        if (line.rfind(word, 0) == 0) return CheckActive(dump, state, line.substr(word.size()), where);
+    }
     std::istringstream in(line);
     float x = 0, y = 0, tolerance = 0;
     std::string path;

@@ -148,7 +148,7 @@ protected:
 // Minutes of play with dolls: no doll is ever lost, doubled or left outside the room, every
 // receptor counts what it holds, and nothing but the trace lines is logged as an error.
 TEST_P(DollRandomPlay, DollsStayAccountedFor) {
-    // Twenty minutes over the three rooms.
+    // Nearly seven minutes in each room.
     const float end = eng::Time::time() + 400;
     std::uniform_int_distribution<int> action(0, 9);
     while (eng::Time::time() < end && !HasFatalFailure()) {
@@ -172,7 +172,8 @@ TEST_P(DollRandomPlay, DollsStayAccountedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DollRooms, DollRandomPlay,
-                         ::testing::Values(SceneNameType::Keting, SceneNameType::BedRoom, SceneNameType::GameRoom),
+                         ::testing::Values(SceneNameType::Keting, SceneNameType::BedRoom, SceneNameType::GameRoom,
+                                           SceneNameType::Garden),
                          [](const auto& info) { return std::string(eng::EnumName(info.param)); });
 
 }  // namespace
