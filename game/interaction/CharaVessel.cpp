@@ -24,6 +24,7 @@ std::vector<eng::Ref<CharaVessel>>& CharaVessel::Registered(_MyTitleEnum title) 
 bool CharaVessel::PointInItem(Goods* item, const eng::Vector3& point) {
     const eng::BoxCollider* box = item->this_Coll();
     return box && MyUtil::Contains_IgnoreZ(box->bounds(), point);
+}
 
 void CharaVessel::Reflect(eng::FieldTable<CharaVessel>& t) {
     t.Inherit<Vessel>();
