@@ -3,6 +3,7 @@
 #include "game/services/AdMobInterstitialAds.h"
 #include "game/services/BigMap.h"
 #include "game/services/CPManager.h"
+#include "game/services/InterstitialAdView.h"
 #include "game/services/LoadingCpManager.h"
 #include "game/services/RecItem2025.h"
 
@@ -10,6 +11,7 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
     r.Register<BigMap>("BigMap");
     r.Register<CPManager>("CPManager");
+    r.Register<InterstitialAdView>("InterstitialAdView");
     r.Register<LoadingCpManager>("LoadingCpManager");
     r.Register<RecItem2025>("RecItem2025");
 }
