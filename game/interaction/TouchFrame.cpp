@@ -163,6 +163,8 @@ bool TouchFrame::AddTouchItem_Down(TouchItem* hitTouchItem, int fingerID) {
     // A pooled or spawned item may carry a stale flag that would stop it following.
     hitTouchItem->hitUI = false;
     hitTouchItem->touchOn = true;
+    // A draggable item keeps the camera out, also when the finger is handed to it.
+    if (hitTouchItem->canMove) MoveCam::Instance()->LetGo(fingerID);
     hitTouchItem->MyOnTouchDown.Invoke();
     return true;
 }
