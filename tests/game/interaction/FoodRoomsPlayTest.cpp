@@ -73,6 +73,22 @@ public:
 
     int checked() const { return checked_; }
 
+    // At the end of play no watched item is lost, also none whose respawn never started: each is
+    // in play (touchable, or carried along by a touchable item), coming back, or the ingredient
+    // or source of a food that is in play.
+    void ExpectNoneLost() const {
+        std::vector<FoodTitle*> titles;
+        room_->gameObject()->GetComponentsInChildren(titles);
+        for (const Entry& e : *state_) {
+            Goods* g = e.item.get();
+            if (!g || e.since >= 0 || InPlay(g, titles, 0)) continue;
+            ADD_FAILURE() << g->gameObject()->name() << " is lost at t=" << eng::Time::time() << ": "
+                          << (g->gameObject()->activeInHierarchy() ? "seen" : "hidden") << ", "
+                          << (g->canTouch ? "touchable" : "untouchable") << ", scale "
+                          << g->transform()->localScale().x;
+        }
+    }
+
 private:
     struct Entry {
         eng::Ref<Goods> item;
@@ -91,6 +107,24 @@ private:
             en.since = eng::Time::time();
             en.listening = false;
         });
+    }
+
+    static bool Touchable(const Goods* g) {
+        if (!g->gameObject()->activeInHierarchy()) return false;
+        for (const eng::Transform* t = g->transform(); t; t = t->parent())
+            if (const Goods* holder = t->gameObject()->GetComponent<Goods>(); holder && holder->canTouch) return true;
+        return false;
+    }
+
+    // Depth-bounded: a dish of dishes lists its sources a few levels down at most.
+    static bool InPlay(Goods* g, const std::vector<FoodTitle*>& titles, int depth) {
+        if (Touchable(g)) return true;
+        if (depth > 4) return false;
+        const FoodTitle* own = g->GetComponent<FoodTitle>();
+        for (FoodTitle* t : titles)
+            for (const eng::Ref<FoodTitle>& elem : t->foodElem)
+                if (own && elem.get() == own && t->FoodGoods() && InPlay(t->FoodGoods(), titles, depth + 1)) return true;
+        return false;
     }
 
     bool AtStart(const Goods* g) const {
@@ -157,6 +191,7 @@ TEST_P(FoodRoomPlay, RandomPlayKeepsCountsAndBringsEveryFoodBack) {
             watch.Check();
         },
         true);
+    watch.ExpectNoneLost();
     RecordProperty("comeBackChecks", watch.checked());
 }
 
@@ -183,6 +218,7 @@ TEST_P(FoodRoomPlay, EverythingThrownAwayOrEatenComesBack) {
         }
     StepChecked(6);
     EXPECT_EQ(watch.checked(), thrown + eaten);
+    watch.ExpectNoneLost();
 }
 
 INSTANTIATE_TEST_SUITE_P(FoodRooms, FoodRoomPlay,

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "game/dolls/BanShi.h"
+#include "game/dolls/CharaHandVessel.h"
+#include "game/dolls/CharaTouVessel.h"
+#include "game/dolls/Chair_mini.h"
+#include "game/dolls/Character.h"
+#include "game/framework/FindHelper.h"
+#include "game/interaction/TouShi.h"
+#include "game/interaction/Vessel_Rope.h"
+#include "game/interaction/WaterVessel.h"
+#include "tests/game/interaction/RoomPlay.h"
+
+// The shipped dolls out of the shipped tray, in the shipped rooms and their receptors.
+namespace {
+
+class ShippedDollsTest : public RoomPlay {
+protected:
+    Character* doll = nullptr;
+
+    // Enters the room and puts the doll into it at the point, as the tray does.
+    void EnterWithDoll(SceneNameType scene, const char* name, const eng::Vector3& at) {
+        ASSERT_TRUE(Enter(scene));
+        ShutDoors();
+        doll = FindHelper::FindChild<Character>(FindHelper::FindChild(eng::FindObjectOfType<BanShi>()->transform(), "ScrollRange"), name);
+        ASSERT_NE(doll, nullptr) << name << " is not on the tray";
+        LookAt(at.x);
+        doll->PutInScene(at, nullptr);
+        h.Advance(1.5f);
+    }
+
+    void LookAt(float x) {
+        eng::Transform* cam = eng::Camera::main()->transform();
+        cam->set_position({x, cam->position().y, cam->position().z});
+        h.Step(1);
+    }
+
+    // Leaves for another room and comes back, as the child does by the back button and a door.
+    void Travel(SceneNameType away) {
+        const SceneNameType home = MyGlobal::Instance()->ActiveScene_Enum;
+        DontDestory::Instance()->LoadSceneFakeAsync(away, true);
+        h.Advance(5);
+        ASSERT_EQ(MyGlobal::Instance()->ActiveScene_Enum, away);
+        onTheTrayAway();
+        DontDestory::Instance()->LoadSceneFakeAsync(home, false);
+        h.Advance(5);
+        ASSERT_EQ(MyGlobal::Instance()->ActiveScene_Enum, home);
+    }
+
+    std::function<void()> onTheTrayAway = [] {};
+
+    template <class T>
+    T* Part(const char* name) {
+        return doll->transform()->Find(name)->gameObject()->GetComponent<T>();
+    }
+    static float Z(const eng::Transform* t) { return std::remainder(t->localEulerAngles().z, 360.0f); }
+    static bool Tinted(const Goods* g) { return g->mpb() != nullptr; }
+};
+
+// A doll let go beside the climbing pole clings to it, leaning in, and reaches up with the hand on
+// the pole's side.
+TEST_F(ShippedDollsTest, TheClimbingPoleTurnsTheHandOnItsSide) {
+    EnterWithDoll(SceneNameType::GameRoom, "gou", {-1, 0, 0});
+    auto* pole = FindHelper::FindChild<Vessel_Rope>(room, "ClimbPole");
+    ASSERT_NE(pole, nullptr);
+    doll->transform()->set_position(pole->transform()->position() + eng::Vector3(-0.4f, 2, 0));
+    pole->InVessel(doll);
+    h.Advance(0.5f);
+    EXPECT_EQ(doll->parentVessel.get(), pole);
+    EXPECT_NEAR(Z(doll->transform()), 22, 0.1f) << "leans in from the left";
+    EXPECT_NEAR(Z(doll->rArm_Hand->transform()), 80, 0.1f) << "the right hand reaches up";
+    EXPECT_NEAR(doll->transform()->localPosition().y, pole->transform()->GetChild(0)->localPosition().y, 1e-3f)
+        << "clings no higher than the top";
+    EXPECT_NEAR(doll->transform()->localPosition().x, -0.15f, 1e-3f) << "on the side it came from";
+}
+
+// An item given to a doll standing in the tray stays with it untouchable and keeps the tray open
+// for another ten seconds; taken off again, it can be touched.
+TEST_F(ShippedDollsTest, AGiftToADollInTheTrayKeepsTheTrayOpen) {
+    ASSERT_TRUE(Enter(SceneNameType::BedRoom));
+    BanShi* tray = eng::FindObjectOfType<BanShi>();
+    doll = FindHelper::FindChild<Character>(tray->transform(), "gou");
+    auto* teddy = FindHelper::FindChild<Goods>(room, "Teddy");
+    ASSERT_TRUE(doll && teddy);
+    tray->OpenBanshi();
+    h.Advance(8);
+    ASSERT_TRUE(tray->isBanShiOpen);
+    teddy->OutVessel(true);
+    teddy->transform()->set_position(doll->lArm_Hand->transform()->position());
+    doll->lArm_Hand->PutInVessel(teddy);
+    h.Step(1);
+    EXPECT_FALSE(teddy->canTouch) << "held by a doll in the tray";
+    h.Advance(8);
+    EXPECT_TRUE(tray->isBanShiOpen) << "the gift restarted the ten seconds";
+    h.Advance(3);
+    EXPECT_FALSE(tray->isBanShiOpen);
+    doll->lArm_Hand->GetOutVessel(teddy);
+    EXPECT_TRUE(teddy->canTouch);
+}
+
+// In the pool a doll is tinted below the water line; in the tray and in other rooms it is not,
+// and back in the pool it is again.
+TEST_F(ShippedDollsTest, ThePoolTintStaysInThePool) {
+    EnterWithDoll(SceneNameType::Yongchi, "mao", {8, 1, 0});
+    auto* pool = FindHelper::FindChild<WaterVessel>(room, "Pool");
+    ASSERT_NE(pool, nullptr);
+    pool->InVessel(doll);
+    h.Advance(2);
+    ASSERT_TRUE(Tinted(doll)) << "tinted in the water";
+    onTheTrayAway = [&] { EXPECT_FALSE(Tinted(doll)) << "tinted on the tray and in the other room"; };
+    Travel(SceneNameType::BedRoom);
+    EXPECT_EQ(doll->parentVessel.get(), pool) << "back in the pool";
+    EXPECT_TRUE(Tinted(doll)) << "tinted again in the water";
+}
+
+// The mini chair of the toy house: a doll dropped from high falls onto it, from just above it
+// hops; it sits there at mini size and cannot be dressed; taken away by leaving the room it can be
+// dressed anywhere again.
+TEST_F(ShippedDollsTest, TheMiniChairTakesAFallOrAHopAndLeavingTheZoneAllowsDressingAgain) {
+    EnterWithDoll(SceneNameType::GameRoom, "tuzi", {18, 0, 0});
+    auto* chair = FindHelper::FindChild<Chair_mini>(room, "MiniChair");
+    ASSERT_NE(chair, nullptr);
+    auto* head = Part<CharaTouVessel>("Head");
+    for (const float above : {2.0f, 0.3f}) {
+        SCOPED_TRACE(above > 1 ? "a fall" : "a hop");
+        doll->transform()->set_position(chair->transform()->position() + eng::Vector3(0, above, 0));
+        chair->InVessel(doll);
+        float highest = doll->transform()->localPosition().y;
+        for (int i = 0; i < 20; ++i) {
+            h.Step(1);
+            highest = std::max(highest, doll->transform()->localPosition().y);
+        }
+        const float seat = chair->transform()->Find("SeatPoint")->localPosition().y - chair->charaMoveDownY;
+        if (above > 1) EXPECT_LE(highest, above + 1e-3f) << "falls without rising";
+        else EXPECT_NEAR(highest, seat + 0.5f, 0.02f) << "hops half a unit above the seat first";
+        h.Advance(2);
+        EXPECT_EQ(doll->parentVessel.get(), chair);
+        EXPECT_NEAR(doll->transform()->localPosition().y, seat, 0.05f) << "seated";
+        EXPECT_NEAR(doll->transform()->lossyScale().x, 0.5f, 0.05f) << "drawn small";
+        EXPECT_FALSE(head->canHitVessel) << "no dressing in the zone";
+        chair->GetOutVessel(doll);
+        h.Step(1);
+        EXPECT_TRUE(head->canHitVessel);
+    }
+    chair->InVessel(doll);
+    h.Advance(2);
+    onTheTrayAway = [&] { EXPECT_TRUE(head->canHitVessel) << "the doll can be dressed in the tray"; };
+    Travel(SceneNameType::BedRoom);
+    EXPECT_EQ(doll->parentVessel.get(), chair) << "back on the mini chair";
+    EXPECT_FALSE(head->canHitVessel) << "back in the zone";
+}
+
+// Headwear by kind: a hat and glasses are worn together; new glasses replace only the glasses.
+TEST_F(ShippedDollsTest, AHatAndGlassesAreWornTogetherAndNewGlassesReplaceOnlyTheGlasses) {
+    EnterWithDoll(SceneNameType::BedRoom, "gou", {6, 0, 0});
+    auto* crown = FindHelper::FindChild<TouShi>(room, "Crown");
+    auto* glasses = FindHelper::FindChild<TouShi>(room, "Sunglasses");
+    ASSERT_TRUE(crown && glasses);
+    auto* other = eng::Instantiate(glasses->gameObject(), room)->GetComponent<TouShi>();
+    other->gameObject()->set_name("OtherGlasses");
+    h.Step(2);
+    auto* head = Part<CharaTouVessel>("Head");
+    const eng::Vector3 onHead = head->transform()->Find("HitTouPoint")->position();
+    for (TouShi* item : {crown, glasses}) {
+        item->OutVessel(true);
+        item->transform()->set_position(onHead);
+        ASSERT_TRUE(head->CanInVessel(item)) << item->gameObject()->name();
+        head->PutInVessel(item);
+        h.Advance(0.5f);
+    }
+    EXPECT_TRUE(crown->transform()->IsChildOf(doll->transform()));
+    EXPECT_TRUE(glasses->transform()->IsChildOf(doll->transform()));
+    other->OutVessel(true);
+    other->transform()->set_position(onHead);
+    ASSERT_TRUE(head->CanInVessel(other)) << "new glasses over worn ones";
+    head->PutInVessel(other);
+    h.Advance(2);
+    EXPECT_TRUE(crown->transform()->IsChildOf(doll->transform())) << "the hat stays on";
+    EXPECT_TRUE(other->transform()->IsChildOf(doll->transform())) << "the new glasses are worn";
+    EXPECT_FALSE(glasses->transform()->IsChildOf(doll->transform())) << "the old glasses came off";
+    ExpectCountsAgree();
+}
+
+}  // namespace
