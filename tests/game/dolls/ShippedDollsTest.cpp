@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "game/dolls/BanShi.h"
+#include "game/dolls/Bed_Vessel.h"
 #include "game/dolls/CharaHandVessel.h"
 #include "game/dolls/CharaTouVessel.h"
+#include "game/dolls/Chair.h"
 #include "game/dolls/Chair_mini.h"
 #include "game/dolls/Character.h"
+#include "game/dolls/CharacterThroughDoorPoint.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/FindHelper.h"
 #include "game/interaction/TouShi.h"
 #include "game/interaction/Vessel_Rope.h"
 #include "game/interaction/WaterVessel.h"
+#include "game/kit/OpenCloseShelf.h"
 #include "tests/game/interaction/RoomPlay.h"
 
 // The shipped dolls out of the shipped tray, in the shipped rooms and their receptors.
@@ -151,6 +157,55 @@ TEST_F(ShippedDollsTest, TheMiniChairTakesAFallOrAHopAndLeavingTheZoneAllowsDres
     Travel(SceneNameType::BedRoom);
     EXPECT_EQ(doll->parentVessel.get(), chair) << "back on the mini chair";
     EXPECT_FALSE(head->canHitVessel) << "back in the zone";
+}
+
+// The pool room's toilet flushes as the doll gets off it, not as it sits down.
+TEST_F(ShippedDollsTest, TheToiletFlushesWhenTheDollGetsOff) {
+    EnterWithDoll(SceneNameType::Yongchi, "gou", {17, 0, 0});
+    auto* toilet = FindHelper::FindChild<Chair>(room, "Toilet");
+    ASSERT_NE(toilet, nullptr);
+    const auto flushing = [] {
+        const auto& players = AudioManager::Instance()->SourceItems;
+        return std::any_of(players.begin(), players.end(), [](const auto& p) { return p && p->audioname == "matongcl"; });
+    };
+    toilet->InVessel(doll);
+    h.Advance(1);
+    EXPECT_EQ(doll->parentVessel.get(), toilet);
+    EXPECT_FALSE(flushing()) << "sitting down";
+    toilet->GetOutVessel(doll);
+    h.Step(1);
+    EXPECT_TRUE(flushing()) << "getting off";
+}
+
+// A doll left asleep in the bed waits there while the child is in the living room; carried back
+// through a door it comes out at the door instead, and the bed it slept in wakes up.
+TEST_F(ShippedDollsTest, TheBedWakesWhenItsSleepersWaitingPlaceIsGivenUp) {
+    ASSERT_TRUE(Enter(SceneNameType::BedRoom));
+    ShutDoors();
+    auto* bed = FindHelper::FindChild<Bed_Vessel>(room, "Bed");
+    doll = FindHelper::FindChild<Character>(eng::FindObjectOfType<BanShi>()->transform(), "mao");
+    ASSERT_TRUE(bed && doll);
+    LookAt(bed->transform()->position().x);
+    doll->PutInScene(bed->transform()->position() + eng::Vector3(0, 0.3f, 0), nullptr);
+    h.Advance(1);
+    ASSERT_EQ(doll->parentVessel.get(), bed);
+    ASSERT_TRUE(bed->z_Particle->activeSelf());
+    DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::Keting, true);
+    h.Advance(5);
+    EXPECT_TRUE(bed->z_Particle->activeSelf()) << "the bed keeps its sleeper's place";
+    // The bedroom door the doll comes through, as the door of another room would lead there.
+    eng::GameObject* door = eng::GameObject::Create("ArrivalFromKeting", room);
+    door->transform()->set_position({5, -2.4f, -1.5f});
+    door->AddComponent<CharacterThroughDoorPoint>()->lastSceneName = {SceneNameType::Keting};
+    doll->isThroughDoor = true;
+    DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::BedRoom, false);
+    h.Advance(5);
+    EXPECT_EQ(doll->transform()->parent(), room) << "out at the door";
+    EXPECT_FALSE(bed->z_Particle->activeSelf()) << "the bed woke up";
+    EXPECT_EQ(bed->itemCount, 0);
+    EXPECT_TRUE(bed->closeShelf->isOpened);
+    EXPECT_EQ(doll->GetNowFace(), CharacterFace::moren);
+    EXPECT_TRUE(Part<CharaTouVessel>("Head")->canHitVessel) << "awake dolls can be dressed";
 }
 
 // Headwear by kind: a hat and glasses are worn together; new glasses replace only the glasses.

@@ -102,6 +102,29 @@ TEST_F(KitchenPlayTest, ABurgerThrownAwayComesBackEmptyAndItsLayersComeBack) {
     ExpectCountsAgree();
 }
 
+// Bread laid on a sausage on the plate makes a hot dog there: the sausage is used up in it and is
+// no longer an item or a child of the plate, so a full plate can never push it out.
+TEST_F(KitchenPlayTest, AnIngredientUsedInADishLeavesItsReceptor) {
+    Food* sausage = Item<Food>("Sausage");
+    Food* bread = Item<Food>("Bread");
+    auto* plate = FindHelper::FindChild<Vessel>(room, "Plate");
+    ASSERT_TRUE(sausage && bread && plate);
+    LookAt(3);
+    sausage->OutVessel(true);
+    plate->InVessel(sausage);
+    h.Advance(1);
+    ASSERT_EQ(plate->itemCount, 1);
+    Carry(bread->this_Coll()->bounds().center, sausage->this_Coll()->bounds().center);
+    h.Advance(1);
+    bool dish = false;
+    for (const eng::Transform* c : plate->transform()->children()) dish = dish || c->gameObject()->name().starts_with("HotDog");
+    EXPECT_TRUE(dish) << "the dish lies on the plate";
+    EXPECT_FALSE(sausage->transform()->IsChildOf(plate->transform()));
+    EXPECT_EQ(sausage->parentVessel.get(), nullptr);
+    EXPECT_EQ(plate->itemCount, 1) << "the dish is the plate's only item";
+    ExpectCountsAgree();
+}
+
 // The batter jug held over the empty mould fills it; the mould put into the oven and the door
 // shut, a cake stands in the oven and the mould comes back empty.
 TEST_F(KitchenPlayTest, BatterFromTheJugBakesIntoACake) {
