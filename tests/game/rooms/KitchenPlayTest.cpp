@@ -24,21 +24,6 @@ protected:
         h.Step(1);
     }
 
-    // A finger carries what lies under `from` so that the item rides over `to`, and lets go there
-    // after holding it for `hold` seconds.
-    void Carry(const eng::Vector3& from, const eng::Vector3& to, float hold = 0) {
-        const eng::Vector3 finger = to - eng::Vector3(0, 0.2f, 0);
-        h.PressWorld(0, from);
-        h.Step(2);
-        for (int i = 1; i <= 10; ++i) {
-            h.MoveWorld(0, from + (finger - from) * (static_cast<float>(i) / 10));
-            h.Step(1);
-        }
-        h.Advance(hold);
-        h.Release(0);
-        h.Step(1);
-    }
-
     void Tap(const eng::Vector3& at) {
         h.PressWorld(0, at);
         h.Step(2);
