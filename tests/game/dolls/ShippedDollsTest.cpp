@@ -14,7 +14,9 @@
 #include "game/dolls/CharacterThroughDoorPoint.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/FindHelper.h"
+#include "game/interaction/Food_HeadEffect.h"
 #include "game/interaction/TouShi.h"
+#include "game/interaction/Vessel_PRS.h"
 #include "game/interaction/Vessel_Rope.h"
 #include "game/interaction/WaterVessel.h"
 #include "game/kit/OpenCloseShelf.h"
@@ -237,6 +239,88 @@ TEST_F(ShippedDollsTest, AHatAndGlassesAreWornTogetherAndNewGlassesReplaceOnlyTh
     EXPECT_TRUE(other->transform()->IsChildOf(doll->transform())) << "the new glasses are worn";
     EXPECT_FALSE(glasses->transform()->IsChildOf(doll->transform())) << "the old glasses came off";
     ExpectCountsAgree();
+}
+
+// Chocolate makes a doll sparkle: eaten from the coffee table, it puts the sparkle on the eater's
+// head half a second later, which goes again by itself, and the chocolate comes back.
+TEST_F(ShippedDollsTest, ChocolateEatenPutsASparkleOnTheHeadThatGoesAgain) {
+    ASSERT_TRUE(Enter(SceneNameType::Keting));
+    auto* chocolate = FindHelper::FindChild<Food_HeadEffect>(room, "Chocolate");
+    ASSERT_NE(chocolate, nullptr);
+    ShutDoors();
+    const eng::Vector3 at = chocolate->transform()->position();
+    doll = FindHelper::FindChild<Character>(FindHelper::FindChild(eng::FindObjectOfType<BanShi>()->transform(), "ScrollRange"), "lu");
+    ASSERT_NE(doll, nullptr);
+    LookAt(at.x);
+    doll->PutInScene({at.x + 2, 0, 0}, nullptr);
+    h.Advance(1.5f);
+    Carry(chocolate->this_Coll()->bounds().center, doll->transform()->Find("Mouth")->position());
+    eng::Transform* head = doll->transform()->Find("Head");
+    ASSERT_NE(head, nullptr);
+    h.Advance(0.3f);
+    EXPECT_EQ(FindHelper::FindChild(head, "ChangeClothes"), nullptr) << "not before half a second";
+    h.Advance(0.4f);
+    ASSERT_GT(head->childCount(), 2);
+    eng::Transform* sparkle = head->GetChild(2);
+    EXPECT_EQ(sparkle->gameObject()->name(), "ChangeClothes");
+    EXPECT_TRUE(sparkle->gameObject()->activeSelf());
+    EXPECT_NEAR(sparkle->position().y, head->position().y - 0.1f, 1e-3f);
+    h.Advance(2);
+    EXPECT_FALSE(sparkle->gameObject()->activeSelf()) << "back in the pool";
+    EXPECT_TRUE(chocolate->gameObject()->activeInHierarchy() && chocolate->canTouch) << "the chocolate comes back";
+}
+
+// A hat hung on the bedroom's hat stand takes the stand's tilt and size.
+TEST_F(ShippedDollsTest, AHatHungOnTheHatStandTakesItsTiltAndSize) {
+    ASSERT_TRUE(Enter(SceneNameType::BedRoom));
+    ShutDoors();
+    auto* stand = FindHelper::FindChild<Vessel_PRS>(room, "HatStand");
+    auto* crown = FindHelper::FindChild<TouShi>(room, "Crown");
+    ASSERT_TRUE(stand && crown);
+    eng::Transform* point = stand->transform()->Find("Point");
+    LookAt(stand->transform()->position().x);
+    Carry(crown->this_Coll()->bounds().center, point->position());
+    h.Advance(0.5f);
+    ASSERT_EQ(crown->parentVessel.get(), stand);
+    EXPECT_NEAR(Z(crown->transform()), -12, 0.1f);
+    EXPECT_NEAR(crown->transform()->localScale().x, 0.8f, 1e-3f);
+    ExpectCountsAgree();
+}
+
+// A finger on the toy corner of the game room logs the corner's analytics event once per touch,
+// and the touch goes on through it: a drag from there pans the room, a drum in it is picked up.
+TEST_F(ShippedDollsTest, TheToyCornerCountsEachTouchAndLetsItThrough) {
+    ASSERT_TRUE(Enter(SceneNameType::GameRoom));
+    ShutDoors();
+    eng::Transform* area = FindHelper::FindChild(room, "area");
+    auto* drum = FindHelper::FindChild<Goods>(room, "Drum");
+    ASSERT_TRUE(area && drum);
+    LookAt(area->position().x);
+    auto touches = [&] {
+        int n = 0;
+        for (const eng::LogEntry& e : h.log().entries()) n += e.message == "游戏室玩具角点击";
+        return n;
+    };
+    h.log().Clear();
+    const eng::Vector3 free = area->position() + eng::Vector3(-4, 0, 0);
+    const float camX = eng::Camera::main()->transform()->position().x;
+    h.PressWorld(0, free);
+    h.Step(2);
+    for (int i = 1; i <= 10; ++i) {
+        h.MoveWorld(0, free + eng::Vector3(0.2f * static_cast<float>(i), 0, 0));
+        h.Step(1);
+    }
+    h.Release(0);
+    h.Step(2);
+    EXPECT_EQ(touches(), 1);
+    EXPECT_NE(eng::Camera::main()->transform()->position().x, camX) << "the drag pans the room";
+    h.Advance(1);
+
+    h.PressWorld(0, drum->this_Coll()->bounds().center);
+    h.Step(2);
+    EXPECT_NE(drum->FingerID, -1) << "the drum in the corner is picked up";
+    h.Release(0);
+    h.Step(2);
 }
 
 }  // namespace
