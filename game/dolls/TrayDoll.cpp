@@ -82,7 +82,21 @@ void TrayDoll::Start() {
     CollectVessels();
     onInVessel.Add(this, [this](Vessel* v) { OnEnterVessel(v); });
     onOutVessel.Add(this, [this](Vessel* v) { OnLeaveVessel(v); });
+    for (const auto& v : charaVessels) {
+        if (!v) continue;
+        v->onChildAdded.Add(this, [this](Goods* item) { OnItemGiven(item); });
+        v->onChildRemoved.Add(this, [this](Goods* item) {
+            if (item && OnTray()) item->SetCanDrag(true);
+        });
+    }
     ChangeFace(CharacterFace::moren);
+}
+
+// What a doll in the tray is given stays with it there, and the child is still using the tray.
+void TrayDoll::OnItemGiven(Goods* item) {
+    if (!item || !OnTray()) return;
+    item->SetCanDrag(false);
+    if (BanShi* tray = Tray()) tray->CloseBanshi_Coro();
 }
 
 bool TrayDoll::OnTray() const {
