@@ -16,7 +16,7 @@
 #include "game/dolls/CharacterPoints.h"
 #include "game/dolls/CharacterThroughDoorPoint.h"
 #include "game/dolls/FitScroll.h"
-#include "game/dolls/ICharaVessel_LoadScene.h"
+#include "game/interaction/ICharaVessel_LoadScene.h"
 #include "game/dolls/MiniPlayVessel.h"
 #include "game/dolls/ScenePlayItem.h"
 #include "game/framework/AudioManager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
-#include "game/dolls/ICharaVessel_LoadScene.h"
+#include "game/interaction/ICharaVessel_LoadScene.h"
 #include "game/interaction/Vessel.h"
 
 class IInWaterGoods;
