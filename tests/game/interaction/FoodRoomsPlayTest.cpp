@@ -12,6 +12,7 @@
 #include "game/dolls/CharaTouVessel.h"
 #include "game/dolls/Character.h"
 #include "game/framework/FindHelper.h"
+#include "game/kit/OpenCloseDrawer.h"
 #include "game/interaction/BBQVessel.h"
 #include "game/interaction/BarbecueVessel.h"
 #include "game/interaction/Bingqilin.h"
@@ -20,6 +21,7 @@
 #include "game/interaction/FoodTitle.h"
 #include "game/interaction/Food_Cut.h"
 #include "game/interaction/Kettle.h"
+#include "game/interaction/OpenCloseShelf.h"
 #include "game/interaction/PileVessel_Ham.h"
 #include "game/interaction/TouShi.h"
 #include "game/interaction/Toy_CustomOriginPoint.h"
@@ -131,8 +133,16 @@ private:
         return out.empty() ? "; listed by nothing" : out;
     }
 
+    // Shut away in a closed cupboard or drawer, which a child opens to take it out again.
+    static bool InClosedStore(const Goods* g) {
+        for (const eng::Transform* t = g->transform(); t; t = t->parent())
+            if (t->gameObject()->GetComponent<OpenCloseShelf>() || t->gameObject()->GetComponent<OpenCloseDrawer>())
+                return g->canTouch;
+        return false;
+    }
+
     static bool Touchable(const Goods* g) {
-        if (!g->gameObject()->activeInHierarchy()) return false;
+        if (!g->gameObject()->activeInHierarchy()) return InClosedStore(g);
         for (const eng::Transform* t = g->transform(); t; t = t->parent())
             if (const Goods* holder = t->gameObject()->GetComponent<Goods>(); holder && holder->canTouch) return true;
         return false;
