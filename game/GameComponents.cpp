@@ -5,6 +5,7 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/interaction/InteractionComponents.h"
 #include "game/kit/KitComponents.h"
+#include "game/quest/QuestComponents.h"
 #include "game/rooms/RoomsComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/shell/ShellComponents.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterDollsComponents(r);
     RegisterKitComponents(r);
     RegisterRoomsComponents(r);
+    RegisterQuestComponents(r);
     RegisterServicesComponents(r);
     RegisterShellComponents(r);
 }

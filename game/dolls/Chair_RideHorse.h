@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/FieldTableFwd.h"
 #include "game/dolls/Chair.h"
-#include "game/dolls/ICharaVessel_LoadScene.h"
+#include "game/interaction/ICharaVessel_LoadScene.h"
 
 class Goods;
 

@@ -30,11 +30,13 @@
 #include "game/dolls/SetClothes.h"
 #include "game/dolls/Stage_DragPlaySound.h"
 #include "game/dolls/UndressedClothes.h"
+#include "game/dolls/Vessel_Rope.h"
 #include "game/dolls/WardrobeClothes.h"
 #include "game/dolls/WardrobeClothes_CharacterLike.h"
 
 void RegisterDollsComponents(eng::ComponentRegistry& r) {
     r.Register<BanShi>("BanShi");
+    r.Register<Vessel_Rope>("Vessel_Rope");
     r.Register<Bed_Vessel>("Bed_Vessel");
     r.Register<CantEatTitle>("CantEatTitle");
     r.Register<Chair>("Chair");

@@ -16,7 +16,7 @@
 #include "game/dolls/CharacterPoints.h"
 #include "game/dolls/CharacterThroughDoorPoint.h"
 #include "game/dolls/FitScroll.h"
-#include "game/dolls/ICharaVessel_LoadScene.h"
+#include "game/interaction/ICharaVessel_LoadScene.h"
 #include "game/dolls/MiniPlayVessel.h"
 #include "game/dolls/ScenePlayItem.h"
 #include "game/framework/AudioManager.h"
@@ -82,7 +82,21 @@ void TrayDoll::Start() {
     CollectVessels();
     onInVessel.Add(this, [this](Vessel* v) { OnEnterVessel(v); });
     onOutVessel.Add(this, [this](Vessel* v) { OnLeaveVessel(v); });
+    for (const auto& v : charaVessels) {
+        if (!v) continue;
+        v->onChildAdded.Add(this, [this](Goods* item) { OnItemGiven(item); });
+        v->onChildRemoved.Add(this, [this](Goods* item) {
+            if (item && OnTray()) item->SetCanDrag(true);
+        });
+    }
     ChangeFace(CharacterFace::moren);
+}
+
+// What a doll in the tray is given stays with it there, and the child is still using the tray.
+void TrayDoll::OnItemGiven(Goods* item) {
+    if (!item || !OnTray()) return;
+    item->SetCanDrag(false);
+    if (BanShi* tray = Tray()) tray->CloseBanshi_Coro();
 }
 
 bool TrayDoll::OnTray() const {

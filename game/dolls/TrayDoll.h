@@ -103,6 +103,7 @@ private:
     void ReadyInScene();
     void OnEnterVessel(Vessel* vessel);
     void OnLeaveVessel(Vessel* vessel);
+    void OnItemGiven(Goods* item);
     void SetMiniPlayPartsOn(bool on);
     void PullOut();
     void PlaceInRow(eng::Transform* row, const BanShi* tray);

@@ -57,7 +57,9 @@ eng::GameObject* GameObjectPool::FindUsable(const std::string& key) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!o->activeSelf()) return o;
+        // One given back and destroyed in the same frame is gone at its end: handed out, it would
+        // take along whatever its new user put on it, such as the food a new slice was cut from.
+        if (!o->activeSelf() && !o->destroyRequested()) return o;
         ++i;
     }
     return nullptr;

@@ -12,9 +12,9 @@
 #include "game/framework/MonoSingleton.h"
 
 // Reuse of objects made from templates, by key (as a rule the template's name). An inactive entry
-// (its own flag) is free; giving an object back only deactivates it. Every kPurgePeriod seconds the
-// free entries are destroyed, so bursts do not keep memory; references others still hold to them
-// then test dead. Survives engine-scene loads.
+// (its own flag) that is not being destroyed is free; giving an object back only deactivates it.
+// Every kPurgePeriod seconds the free entries are destroyed, so bursts do not keep memory;
+// references others still hold to them then test dead. Survives engine-scene loads.
 class GameObjectPool : public MonoSingleton<GameObjectPool> {
 public:
     static constexpr float kPurgePeriod = 30;

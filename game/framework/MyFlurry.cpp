@@ -1,11 +1,14 @@
 #include "game/framework/MyFlurry.h"
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/LineLog.h"
 #include "engine/platform/PlatformModule.h"
 
 namespace {
@@ -16,6 +19,45 @@ std::map<std::string, double>& Started() {
 }
 
 constexpr const char* kAnalyticsFile = "analytics.jsonl";
+// About a year of daily play; past the cap the oldest half goes.
+constexpr eng::LineLog::Limits kAnalyticsLimits{1u << 20, 512u << 10};
+
+struct EventLogState {
+    std::unique_ptr<eng::LineLog> log;
+    std::filesystem::path root;
+    size_t failuresReported = 0;
+};
+
+EventLogState& State() {
+    static EventLogState state;
+    return state;
+}
+
+// The log of the running world's data folder, opened on first use; null in a bare world (a unit
+// test), where events are only logged.
+eng::LineLog* EventLog() {
+    if (!eng::World::HasCurrent()) return nullptr;
+    auto* platform = eng::World::Current().GetModule<eng::PlatformModule>();
+    if (!platform) return nullptr;
+    EventLogState& state = State();
+    const eng::Files& files = platform->files();
+    if (state.log && state.root == files.root()) return state.log.get();
+    auto path = files.Resolve(kAnalyticsFile);
+    if (!path) return nullptr;
+    state.log.reset();
+    state.log = std::make_unique<eng::LineLog>(*path, kAnalyticsLimits);
+    state.root = files.root();
+    state.failuresReported = 0;
+    return state.log.get();
+}
+
+void ReportWriteFailures(const eng::LineLog& log) {
+    EventLogState& state = State();
+    const size_t failures = log.failedWrites();
+    if (failures == state.failuresReported) return;
+    state.failuresReported = failures;
+    eng::Debug::LogWarning(std::string("Analytics events were not written to ") + log.path().string());
+}
 
 }  // namespace
 
@@ -48,16 +90,19 @@ void MyFlurry::EndTime(const std::string& name) {
     Record(name, &seconds);
 }
 
+void MyFlurry::FlushEventLog() {
+    if (eng::LineLog* log = State().log.get()) {
+        log->Flush();
+        ReportWriteFailures(*log);
+    }
+}
+
 void MyFlurry::Record(const std::string& eventName, const double* time) {
+    eng::LineLog* log = EventLog();
+    if (!log) return;
+    ReportWriteFailures(*log);
     nlohmann::json line = {{"event", eventName}, {"at", Now()}};
     if (time) line["time"] = *time;
-    // A bare world (a unit test) has no data folder: the event is only logged there.
-    if (!eng::World::HasCurrent()) return;
-    auto* platform = eng::World::Current().GetModule<eng::PlatformModule>();
-    if (!platform) return;
-    eng::Files& files = platform->files();
-    std::string text = files.Read(kAnalyticsFile).value_or("");
-    text += line.dump() + "\n";
-    if (!files.Write(kAnalyticsFile, text))
-        eng::Debug::LogWarning(std::string("Analytics event ") + eventName + " was not written to " + kAnalyticsFile);
+    // Names are the game's own texts, but a broken UTF-8 byte must not throw out of a tap.
+    log->Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }

@@ -17,7 +17,11 @@ void BBQVessel::Reflect(eng::FieldTable<BBQVessel>& t) {
 
 void BBQVessel::Start() {
     Vessel::Start();
-    if (mypartic) mypartic->Play();
+    // An empty grill is cold: the fire starts with the first food (OnAdded), not with the room.
+    if (mypartic) {
+        if (itemCount > 0) mypartic->Play();
+        else mypartic->Stop(true);
+    }
     onChildAdded.Add(this, [this](Goods*) { OnAdded(); });
     onChildRemoved.Add(this, [this](Goods*) { OnRemoved(); });
 }

@@ -290,10 +290,13 @@ void Goods::Respawn() {
     Vessel* v = NearestVessel();
     parentVessel.Reset(v);
     eng::Debug::Log(gameObject()->name() + " respawns in " + (v ? v->gameObject()->name() : std::string("no receptor")));
+    if (v && v->Mytitle != _MyTitleEnum::trash && !v->CanInVessel(this)) {
+        FallFromFullStartPlace();
+        return;
+    }
     if (v) {
         if (v->Mytitle == _MyTitleEnum::trash) HitVessel();
-        else if (v->CanInVessel(this)) v->InVessel_Rebuild(this);
-        else MyGroundLine::Instance()->DropDown(this);
+        else v->InVessel_Rebuild(this);
         KillTweens();
         hitSth()->RebuildAnim(this, nullptr);
         if (parentVessel) parentVessel->onGoodsRebuildInVessel.Invoke(this);
@@ -312,6 +315,18 @@ void Goods::Respawn() {
     eng::Ref<Goods> self(this);
     hitSth()->RebuildAnim_JustScale(this, [self] {
         if (self) self->HitVessel();
+    });
+}
+
+// Its start receptor is full: it grows in above its start place, outside any receptor, and then
+// falls to the ground line under it.
+void Goods::FallFromFullStartPlace() {
+    parentVessel.Reset();
+    transform()->SetParent(MyGlobal::Instance()->ActiveScene_Tf(), true);
+    KillTweens();
+    eng::Ref<Goods> self(this);
+    hitSth()->RebuildAnim_JustScale(this, [self] {
+        if (self) MyGroundLine::Instance()->DropDown(self.get());
     });
 }
 

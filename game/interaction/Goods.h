@@ -86,6 +86,7 @@ private:
     eng::Routine FallDownRoutine(float timer);
     void Respawn();
     void WaitOutsideReceptor();
+    void FallFromFullStartPlace();
     void BackToStartParent();
     Vessel* NearestVessel() const;
     // Leaving water gives back the own look; entering something that floats takes its tint.

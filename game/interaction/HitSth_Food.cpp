@@ -52,13 +52,15 @@ void Smoke(const eng::GameObject* effect, FoodTitle* title) {
     HitSth::Instance()->CreateFoodEffect(effect, box->bounds().center, title->foodInfo->GetColor());
 }
 
+// The dish appears where the other food lay, under what held it then.
 void MakeDish(eng::GameObject* dishTemplate, eng::Ref<FoodTitle> released, eng::Ref<FoodTitle> other,
-              eng::Vector3 otherScale) {
+              eng::Vector3 otherScale, eng::Ref<eng::Transform> otherParent) {
     Goods* otherGoods = other ? other->FoodGoods() : nullptr;
     if (!dishTemplate || !otherGoods) return;
     eng::Transform* at = otherGoods->transform();
     eng::GameObject* dish = GameObjectPool::Instance()->CreateObject(
-        dishTemplate->name(), dishTemplate, at->position(), glm::identity<eng::Quaternion>(), at->parent());
+        dishTemplate->name(), dishTemplate, at->position(), glm::identity<eng::Quaternion>(),
+        otherParent ? otherParent.get() : at->parent());
     if (!dish) return;
     if (Goods* g = dish->GetComponent<Goods>()) g->set_ThisSortingOrder(otherGoods->ThisSortingOrder());
     dish->transform()->set_localScale(otherScale);
@@ -93,13 +95,16 @@ bool Combine(FoodTitle* released, const std::vector<FoodTitle*>& near, const eng
         Smoke(effect, released);
         Smoke(effect, t);
         const eng::Vector3 otherScale = other->transform()->localScale();
+        eng::Ref<eng::Transform> otherParent(other->transform()->parent());
+        // An ingredient is no item of its receptor any more: a full receptor must not push it out.
+        if (Vessel* holder = other->parentVessel.get()) holder->GetOutVessel(other);
         other->scaleTween.Kill();
         other->scaleTween = eng::DOScale(other->transform(), 0.0f, kMergeSeconds);
         mine->scaleTween.Kill();
         eng::Ref<eng::GameObject> dishRef = dishTemplate->second;
         eng::Ref<FoodTitle> releasedRef(released), otherRef(t);
         mine->scaleTween = eng::DOScale(mine->transform(), 0.0f, kMergeSeconds).OnComplete([=] {
-            MakeDish(dishRef.get(), releasedRef, otherRef, otherScale);
+            MakeDish(dishRef.get(), releasedRef, otherRef, otherScale, otherParent);
         });
         return true;
     }

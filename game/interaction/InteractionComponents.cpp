@@ -44,7 +44,6 @@
 #include "game/interaction/Trash.h"
 #include "game/interaction/Vessel.h"
 #include "game/interaction/Vessel_PRS.h"
-#include "game/interaction/Vessel_Rope.h"
 #include "game/interaction/WaterVessel.h"
 
 void RegisterInteractionComponents(eng::ComponentRegistry& r) {
@@ -64,7 +63,6 @@ void RegisterInteractionComponents(eng::ComponentRegistry& r) {
     r.Register<BBQVessel>("BBQVessel");
     r.Register<HangVessel>("HangVessel");
     r.Register<Vessel_PRS>("Vessel_PRS");
-    r.Register<Vessel_Rope>("Vessel_Rope");
     r.Register<WaterVessel>("WaterVessel");
     r.Register<Cup>("Cup");
     r.Register<Cake>("Cake");

@@ -140,6 +140,14 @@ void MoveCam::UpdateMoveScale(float newX, const Range& range) {
     else if (newX > range.hi) moveScale = nowRefPos.x < lastRefPos.x ? band(std::abs(newX - range.hi)) : 1.0f;
 }
 
+void MoveCam::LetGo(int finger) {
+    if (finger != fingerID) return;
+    fingerID = -1;
+    eng::Camera* cam = SceneProperty::Instance()->MainCam();
+    if (cam && moveScale < 1) SpringBack(cam);
+    moveScale = 1;
+}
+
 void MoveCam::ForceTouchUp() {
     fingerID = -1;
     eng::Camera* cam = SceneProperty::Instance()->MainCam();

@@ -33,6 +33,8 @@ public:
     void TouchUp(const eng::Touch& touch);
     // Lets the finger go now: spring back when pushed past a bound, else fling.
     void ForceTouchUp();
+    // The finger now carries an item: the camera stops panning with it and does not glide on.
+    void LetGo(int finger);
     // True pans only in a scene root with a "Left" child.
     void SetCanUse(bool use);
     void SetIgnoreUI(bool ignore) { ignoreUI = ignore; }

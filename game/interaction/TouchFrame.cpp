@@ -170,6 +170,8 @@ bool TouchFrame::AddTouchItem_Down(TouchItem* hitTouchItem, int fingerID) {
     if (!touch || touch->phase == eng::TouchPhase::Ended || touch->phase == eng::TouchPhase::Canceled) return false;
     // A pooled or spawned item may carry a stale flag that would stop it following.
     hitTouchItem->hitUI = false;
+    // A draggable item keeps the camera out, also when the finger is handed to it.
+    if (hitTouchItem->canMove) MoveCam::Instance()->LetGo(fingerID);
     Hold(hitTouchItem, fingerID, touch->position);
     return true;
 }

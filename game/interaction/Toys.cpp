@@ -21,7 +21,10 @@ void Toys::Reflect(eng::FieldTable<Toys>& t) {
 }
 
 void Toys::OnTouchDrag() {
-    eng::DORotate(transform(), {0, 0, 0}, kStraightenSeconds);
+    // Kept as the item's rotation tween, so that the pose of where it is put (a hat stand's tilt,
+    // a hand's hold) replaces it instead of being turned straight again after the release.
+    rotateTween.Kill();
+    rotateTween = eng::DORotate(transform(), {0, 0, 0}, kStraightenSeconds);
     ToHitVesselOnDrag();
 }
 

@@ -120,9 +120,9 @@ void WaterVessel::Bob(Goods* item, float bob) {
                             .SetLoops(-1, eng::LoopType::Yoyo);
 }
 
-void WaterVessel::BackBan(IInWaterGoods* chara) { SetDefMat(chara); }
+void WaterVessel::BackBan(Goods* chara) { SetDefMat(chara); }
 
-void WaterVessel::BackScene(IInWaterGoods* chara) {
+void WaterVessel::BackScene(Goods* chara) {
     SetWaterMat(chara, TintBlock(maskColor, blendAlpha, chara->This_Tran()->position().y + kDollLine));
 }
 

@@ -6,13 +6,14 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "game/interaction/ICharaVessel_LoadScene.h"
 #include "game/interaction/Vessel.h"
 
 class IInWaterGoods;
 
 // A water surface: items slide to their landing point, sink to a depth of their own and bob; all
 // of them below the water line is tinted by the renderer's water tint effect.
-class WaterVessel : public Vessel {
+class WaterVessel : public Vessel, public ICharaVessel_LoadScene {
 public:
     float waterDeep = 0.8f;
     eng::Color maskColor = eng::Color::White();
@@ -26,9 +27,9 @@ public:
     void Start() override;
     void HowDoInVessel(Goods* inGoods, const eng::Vector3& dropPos) override;
     virtual void InWaterGoodsMove(Goods* item, const eng::Vector3& endLocalPos);
-    // A doll in this water goes to the tray / comes back into it with the scene.
-    virtual void BackBan(IInWaterGoods* chara);
-    virtual void BackScene(IInWaterGoods* chara);
+    // A doll in this water goes to the tray untinted, and is tinted again when it comes back.
+    void BackBan(Goods* chara) override;
+    void BackScene(Goods* chara) override;
 
     // Tints an item below the world-y water line.
     static void SetWaterMat(IInWaterGoods* item, const eng::Color& maskColor, float blendAlpha, float waterPosY);

@@ -1,5 +1,11 @@
 #include "game/kit/KitComponents.h"
 
+#include "game/kit/Aut_DragToCreate.h"
+#include "game/kit/Aut_Flower.h"
+#include "game/kit/Aut_FlowerKettle.h"
+#include "game/kit/Aut_FlowerLand.h"
+#include "game/kit/Aut_Manure.h"
+#include "game/kit/Aut_Seed.h"
 #include "game/kit/Bianse.h"
 #include "game/kit/Caidai.h"
 #include "game/kit/ChangeBG.h"
@@ -79,6 +85,13 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<FishMove>("FishMove");
     r.Register<Port_FishMoveRange>("Port_FishMoveRange");
     r.Register<Port_FishMove>("Port_FishMove");
+    // Flower bed.
+    r.Register<Aut_FlowerLand>("Aut_FlowerLand");
+    r.Register<Aut_Flower>("Aut_Flower");
+    r.Register<Aut_Seed>("Aut_Seed");
+    r.Register<Aut_FlowerKettle>("Aut_FlowerKettle");
+    r.Register<Aut_Manure>("Aut_Manure");
+    r.Register<Aut_DragToCreate>("Aut_DragToCreate");
     // Scenery kit.
     r.Register<Bianse>("Bianse");
     r.Register<Caidai>("Caidai");

@@ -1,6 +1,7 @@
 #include "game/rooms/RoomsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/interaction/Topple.h"
 #include "game/rooms/CakeVessel.h"
 #include "game/rooms/ChangeWeather.h"
 #include "game/rooms/Clicktoshow.h"
@@ -8,7 +9,6 @@
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
 #include "game/rooms/TellingTime.h"
-#include "game/rooms/Topple.h"
 #include "game/rooms/Zhuzhaideng.h"
 
 void RegisterRoomsComponents(eng::ComponentRegistry& r) {

@@ -1,26 +1,70 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/FieldTableFwd.h"
 #include "game/framework/CallBack.h"
 #include "game/framework/MonoSingleton.h"
 
-// Full-screen advertisements. The desktop has no ads SDK: no interstitial ever loads, so every
-// ShowAds asks for new ones and completes at once, so the game goes on as after a closed ad.
+class SdkWorker;
+class StandInInterstitial;
+
+// Full-screen advertisements, shown when the player goes back from a scene. One ad is kept
+// loaded; after an ad closes none shows for kCoolDownSeconds; while one is on screen the game's
+// sound and music are silent. The ad network's results only change the slot list and the flags,
+// on the main thread; what an ad's end does to the game runs from a queue the next frame empties.
 class AdMobInterstitialAds : public MonoSingleton<AdMobInterstitialAds> {
 public:
+    static constexpr double kCoolDownSeconds = 30;
+
     // The tracking answer, stored by the start-up scene.
     static inline bool attyes = true;
+    static bool isInitMobileAdsSDK() { return initMobileAdsSdk_; }
+
+    int adsCount = 1;
 
     static void InitMobileAds();
+    static void InitAdmob();
     void InitInterstitialAds(int adCount, bool);
-    void ShowAds(const CallBack<>& callback);
+    void RequestInterstitial();
+    bool HaveLoadedAds() const;
+    // Shows an ad when the cool-down allows and one is ready; call runs once, at once when no ad
+    // shows, else on the main thread after the ad has ended.
+    void ShowAds(const CallBack<>& call);
+    static void ChangeAudioVolume(float volume);
 
-    int adCount() const { return adCount_; }
-    int requestedAds() const { return requested_; }
+    // The slots, loading ones included, and the end of the running cool-down (unscaled seconds).
+    size_t slotCount() const { return interstitialAds_.size(); }
+    double coolDownEnd() const { return toTime_; }
 
-    static void Reflect(eng::FieldTable<AdMobInterstitialAds>&) {}
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    static void Reflect(eng::FieldTable<AdMobInterstitialAds>& t);
 
 private:
-    void RequestAds();
-    int adCount_ = 1;
-    int requested_ = 0;
+    struct Slot {
+        int request = 0;
+        std::shared_ptr<StandInInterstitial> ad;
+    };
+
+    static double Now();
+    std::shared_ptr<SdkWorker> Sdk();
+    void OnLoaded(int request, std::shared_ptr<StandInInterstitial> ad, const std::string& error);
+    void AttachHandlers(StandInInterstitial& ad);
+    void Remove(const StandInInterstitial* ad);
+    StandInInterstitial* FirstShowable() const;
+
+    static inline bool initMobileAdsSdk_ = false;
+
+    std::vector<CallBack<>> interstitialAdsQueue_;
+    std::vector<Slot> interstitialAds_;
+    bool canAdCallBack_ = false;
+    bool isContentOpened_ = false;
+    // A monotonic time, so setting the wall clock back cannot block ads.
+    double toTime_ = 0;
+    int nextRequest_ = 0;
+    std::shared_ptr<SdkWorker> sdk_;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/FieldTable.h"
 #include "game/framework/MyFlurry.h"
-#include "game/framework/OutboundLink.h"
+#include "game/interaction/DontDestory.h"
 
 void RecItem2025::Reflect(eng::FieldTable<RecItem2025>& t) {
     t.Field("eventName", &RecItem2025::eventName).Field("packageName", &RecItem2025::packageName);
@@ -10,5 +10,5 @@ void RecItem2025::Reflect(eng::FieldTable<RecItem2025>& t) {
 
 void RecItem2025::BtnClick() {
     if (!eventName.empty()) MyFlurry::LogEvent("推荐" + eventName + "点击次数");
-    OutboundLink::Open("market://details?id=" + packageName);
+    DontDestory::OpenMarket_BkgName(packageName);
 }

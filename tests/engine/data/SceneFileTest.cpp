@@ -146,8 +146,8 @@ TEST_F(DataTest, ObjectsNestedPastTheLimitAreLeftOutWithAClearError) {
 TEST_F(DataTest, AUniformScaleOutsideFloatRangeIsAFieldError) {
     eng::GameObject* go = Prefab(R"({"name": "Big", "transform": {"scale": 1e300}})");
     ASSERT_NE(go, nullptr);
-    EXPECT_TRUE(
-        log.Contains(eng::LogType::Error, "mem.json: /transform/scale: expected a number within float range"));
+    EXPECT_TRUE(log.Contains(eng::LogType::Error, "mem.json: /transform/scale: "));
+    EXPECT_TRUE(log.Contains(eng::LogType::Error, "out of range for a float"));
     EXPECT_EQ(go->transform()->localScale(), eng::Vector3(1, 1, 1));
 }
 

@@ -80,15 +80,20 @@ TEST_F(BodyPartsTest, MouthEatsWithAFaceSequenceAndRefusesWhatItShould) {
     ASSERT_TRUE(mouth->CanInVessel(chocolate));
 
     eng::Ref<Food> eaten(chocolate);
+    chocolate->canRebuild = true;
     mouth->PutInVessel(chocolate);
     EXPECT_EQ(doll->GetNowFace(), CharacterFace::chi);
     h.Advance(0.1f);
     ASSERT_TRUE(eaten);
     EXPECT_LT(eaten->transform()->localScale().x, 0.9f);
-    h.Advance(0.15f);  // shrunk away and respawned in its place
-    EXPECT_TRUE(!eaten || eaten->transform()->localScale().x < 1e-4f || !eaten->canTouch || eaten->isInit);
+    h.Advance(0.15f);  // swallowed: unseen while it waits to come back
+    ASSERT_TRUE(eaten);
+    EXPECT_NEAR(eaten->transform()->localScale().x, 0, 1e-4f);
     h.Advance(2);  // t = 2.25
     EXPECT_EQ(doll->GetNowFace(), CharacterFace::xiao);
+    EXPECT_NEAR(eaten->transform()->localScale().x, 1, 1e-3f) << "back at full size";
+    EXPECT_NEAR(eaten->transform()->position().y, 0.8f, 1e-3f) << "in its start place";
+    EXPECT_TRUE(eaten->canTouch);
     h.Advance(1.5f);  // t = 3.75
     EXPECT_EQ(doll->GetNowFace(), CharacterFace::moren);
 

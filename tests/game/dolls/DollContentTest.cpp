@@ -229,7 +229,7 @@ TEST_F(DollFurnitureTest, DollIsDressedFromTheWardrobe) {
     // A hanger is not draggable, so its touch also pans the camera; held still here, the finger's
     // world path is the one the test gives.
     MoveCam::Instance()->SetCanUse(false);
-    Character* doll = Drop("tuzi", {-5.5f, -2.4f, 0});
+    Character* doll = Drop("gou", {-5.5f, -2.4f, 0});
     ASSERT_TRUE(doll);
     for (const Case c : {Case{"Wardrobe/Hanger1", true}, Case{"Wardrobe/Mannequin0", false}}) {
         SCOPED_TRACE(c.from);

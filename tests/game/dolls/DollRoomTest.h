@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/dolls/Character.h"
 #include "game/dolls/FitScroll.h"
 #include "game/dolls/SetClothes.h"
+#include "game/framework/AudioManager.h"
 #include "tests/game/support/InteractionFixture.h"
 
 // The interaction test room with dolls laid out as the scene data lays one out: arms with hands,
@@ -109,6 +111,10 @@ protected:
         return row;
     }
 
+    static bool Playing(const char* clip) {
+        const auto& players = AudioManager::Instance()->SourceItems;
+        return std::any_of(players.begin(), players.end(), [clip](const auto& p) { return p && p->audioname == clip; });
+    }
     static float Angle(Character* doll, const char* limb) {
         return std::remainder(doll->transform()->Find(limb)->localEulerAngles().z, 360.0f);
     }

@@ -91,10 +91,6 @@ protected:
         return Arm(doll, arm)->Find("HitArmPoint")->position();
     }
     static bool Over(Goods* item, const eng::Vector3& p) { return MyUtil::Contains_IgnoreZ(item->this_Coll()->bounds(), p); }
-    static bool Playing(const char* clip) {
-        const auto& players = AudioManager::Instance()->SourceItems;
-        return std::any_of(players.begin(), players.end(), [clip](const auto& p) { return p && p->audioname == clip; });
-    }
 };
 
 TEST_F(HoverTest, CarriedToyLiftsTheArmItIsOverAndLetsItSinkWhenItMovesOn) {

@@ -14,7 +14,6 @@ using SeatsAndBedTest = DollRoomTest;
 
 TEST_F(SeatsAndBedTest, SeatBendsTheLegsUnlessInADressAndStraightensThemOnRemoval) {
     Chair* chair = Seat<Chair>("Chair", {3, 0, 0});
-    chair->xialai = true;
     Character* doll = Doll("gou", {3, 1, 0});
     h.Step();
     chair->InVessel(doll);
@@ -31,6 +30,27 @@ TEST_F(SeatsAndBedTest, SeatBendsTheLegsUnlessInADressAndStraightensThemOnRemova
     chair->InVessel(doll);
     h.Advance(0.25f);
     EXPECT_NEAR(Angle(doll, "LLeg"), 0, 0.1f);
+}
+
+// Only a toilet seat flushes, and only as the doll gets off it, not as it sits down.
+TEST_F(SeatsAndBedTest, FlushSeatFlushesWhenTheDollGetsOff) {
+    for (const bool flush : {false, true}) {
+        SCOPED_TRACE(flush ? "toilet seat" : "plain chair");
+        Chair* seat = Seat<Chair>(flush ? "Toilet" : "Chair", {3, 0, 0});
+        seat->xialai = flush;
+        Character* doll = Doll(flush ? "gou" : "mao", {3, 1, 0});
+        h.Step();
+        seat->InVessel(doll);
+        h.Advance(0.25f);
+        EXPECT_FALSE(Playing("matongcl")) << "sitting down";
+        seat->GetOutVessel(doll);
+        h.Step();
+        EXPECT_EQ(Playing("matongcl"), flush) << "getting off";
+        h.Advance(5);  // the flush is over before the next seat is tried
+        ASSERT_FALSE(Playing("matongcl"));
+        seat->gameObject()->SetActive(false);
+        doll->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(SeatsAndBedTest, RidingSeatHidesTheLeftLegWhileRidden) {

@@ -82,6 +82,16 @@ TEST_F(GameObjectPoolTest, DelayedReleaseActsOnTheSameUseOnly) {
     EXPECT_TRUE(o->activeSelf());
 }
 
+TEST_F(GameObjectPoolTest, AnObjectDestroyedInTheFrameItWasGivenBackIsNotHandedOut) {
+    eng::GameObject* doomed = Make();
+    eng::Destroy(doomed);
+    pool->MyDestory(doomed);
+    eng::GameObject* made = Make();
+    EXPECT_NE(made, doomed);
+    h.Step();
+    EXPECT_TRUE(eng::IsAlive(made));
+}
+
 TEST_F(GameObjectPoolTest, SkipsDeadEntriesAndActiveObjectsUnderInactiveParents) {
     eng::GameObject* a = Make();
     eng::GameObject* b = Make();

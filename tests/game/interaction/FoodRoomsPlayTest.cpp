@@ -8,7 +8,11 @@
 #include "engine/core/Debug.h"
 #include "engine/data/Resources.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/dolls/BanShi.h"
+#include "game/dolls/CharaTouVessel.h"
+#include "game/dolls/Character.h"
 #include "game/framework/FindHelper.h"
+#include "game/kit/OpenCloseDrawer.h"
 #include "game/interaction/BBQVessel.h"
 #include "game/interaction/BarbecueVessel.h"
 #include "game/interaction/Bingqilin.h"
@@ -17,6 +21,7 @@
 #include "game/interaction/FoodTitle.h"
 #include "game/interaction/Food_Cut.h"
 #include "game/interaction/Kettle.h"
+#include "game/interaction/OpenCloseShelf.h"
 #include "game/interaction/PileVessel_Ham.h"
 #include "game/interaction/TouShi.h"
 #include "game/interaction/Toy_CustomOriginPoint.h"
@@ -73,6 +78,21 @@ public:
 
     int checked() const { return checked_; }
 
+    // At the end of play no watched item is lost, also none whose respawn never started: each is
+    // in play (touchable, or carried along by a touchable item), coming back, or the ingredient
+    // or source of a food that is in play, in the room or on a doll in the tray.
+    void ExpectNoneLost() const {
+        const std::vector<FoodTitle*> titles = InPlayTitles(false);
+        for (const Entry& e : *state_) {
+            Goods* g = e.item.get();
+            if (!g || e.since >= 0 || InPlay(g, titles, 0)) continue;
+            ADD_FAILURE() << g->gameObject()->name() << " is lost at t=" << eng::Time::time() << ": "
+                          << (g->gameObject()->activeInHierarchy() ? "seen" : "hidden") << ", "
+                          << (g->canTouch ? "touchable" : "untouchable") << ", scale "
+                          << g->transform()->localScale().x << Holders(g);
+        }
+    }
+
 private:
     struct Entry {
         eng::Ref<Goods> item;
@@ -91,6 +111,52 @@ private:
             en.since = eng::Time::time();
             en.listening = false;
         });
+    }
+
+    // The foods of the room and those the dolls in the tray carry: a doll takes what it was
+    // given from room to room, and a slice it wears still stands for the food it was cut from.
+    std::vector<FoodTitle*> InPlayTitles(bool includeHidden) const {
+        std::vector<FoodTitle*> out;
+        room_->gameObject()->GetComponentsInChildren(out, includeHidden);
+        if (const BanShi* tray = eng::FindObjectOfType<BanShi>()) tray->gameObject()->GetComponentsInChildren(out, includeHidden);
+        return out;
+    }
+
+    // The foods, in play or not, that list the item as a source, for the failure message.
+    std::string Holders(const Goods* g) const {
+        std::string out;
+        for (FoodTitle* t : InPlayTitles(true))
+            for (const eng::Ref<FoodTitle>& elem : t->foodElem)
+                if (elem.get() == g->GetComponent<FoodTitle>())
+                    out += "; listed by " + t->gameObject()->name() + (t->gameObject()->activeInHierarchy() ? " (seen" : " (hidden") +
+                           ", under " + t->transform()->parent()->gameObject()->name() + ")";
+        return out.empty() ? "; listed by nothing" : out;
+    }
+
+    // Shut away in a closed cupboard or drawer, which a child opens to take it out again.
+    static bool InClosedStore(const Goods* g) {
+        for (const eng::Transform* t = g->transform(); t; t = t->parent())
+            if (t->gameObject()->GetComponent<OpenCloseShelf>() || t->gameObject()->GetComponent<OpenCloseDrawer>())
+                return g->canTouch;
+        return false;
+    }
+
+    static bool Touchable(const Goods* g) {
+        if (!g->gameObject()->activeInHierarchy()) return InClosedStore(g);
+        for (const eng::Transform* t = g->transform(); t; t = t->parent())
+            if (const Goods* holder = t->gameObject()->GetComponent<Goods>(); holder && holder->canTouch) return true;
+        return false;
+    }
+
+    // Depth-bounded: a dish of dishes lists its sources a few levels down at most.
+    static bool InPlay(Goods* g, const std::vector<FoodTitle*>& titles, int depth) {
+        if (Touchable(g)) return true;
+        if (depth > 4) return false;
+        const FoodTitle* own = g->GetComponent<FoodTitle>();
+        for (FoodTitle* t : titles)
+            for (const eng::Ref<FoodTitle>& elem : t->foodElem)
+                if (own && elem.get() == own && t->FoodGoods() && InPlay(t->FoodGoods(), titles, depth + 1)) return true;
+        return false;
     }
 
     bool AtStart(const Goods* g) const {
@@ -158,6 +224,7 @@ TEST_P(FoodRoomPlay, RandomPlayKeepsCountsAndBringsEveryFoodBack) {
         },
         true);
     RecordProperty("comeBackChecks", watch.checked());
+    watch.ExpectNoneLost();
 }
 
 // Everything that comes back is thrown into the trash at once, then every food is used up the way
@@ -183,12 +250,86 @@ TEST_P(FoodRoomPlay, EverythingThrownAwayOrEatenComesBack) {
         }
     StepChecked(6);
     EXPECT_EQ(watch.checked(), thrown + eaten);
+    watch.ExpectNoneLost();
 }
 
 INSTANTIATE_TEST_SUITE_P(FoodRooms, FoodRoomPlay,
                          ::testing::Values(SceneNameType::Canting, SceneNameType::Keting, SceneNameType::Yongchi,
                                            SceneNameType::FoodTest),
                          [](const auto& info) { return std::string(eng::EnumName(info.param)); });
+
+// Keting's sausage as it went in play: cut by a tap, its slice put on the head of a doll in the
+// tray, the doll brought out into the room and the slice thrown away.
+class KetingSausage : public RoomPlay {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Enter(SceneNameType::Keting));
+        ShutDoors();
+        watch.Watch(room);
+        sausage = FindHelper::FindChild<Food>(room, "Sausage");
+        ASSERT_NE(sausage, nullptr);
+    }
+
+    void LookAt(float x) {
+        eng::Transform* cam = eng::Camera::main()->transform();
+        cam->set_position({x, cam->position().y, cam->position().z});
+        h.Advance(1);  // the camera springs back inside the room's bounds first
+    }
+
+    Food* sausage = nullptr;
+    ComeBackWatch watch;
+};
+
+TEST_F(KetingSausage, ASliceWornInTheTrayStillStandsForTheSausageAndBringsItBackWhenThrownAway) {
+    const eng::Vector3 start = sausage->transform()->position();
+    LookAt(start.x);
+    // Laid on the plate and sliced there with a tap.
+    auto* plate = FindHelper::FindChild<Vessel>(room, "Plate");
+    ASSERT_NE(plate, nullptr);
+    Carry(sausage->this_Coll()->bounds().center, plate->transform()->position());
+    h.Advance(1);
+    ASSERT_EQ(sausage->parentVessel.get(), plate);
+    LookAt(plate->transform()->position().x);
+    h.PressWorld(0, sausage->this_Coll()->bounds().center);
+    h.Step(2);
+    h.Release(0);
+    h.Advance(1);
+    ASSERT_FALSE(sausage->gameObject()->activeSelf()) << "a tap cuts it";
+    auto* slice = FindHelper::FindChild<Food_Cut>(room, "Sausage_Cut(Clone)");
+    ASSERT_NE(slice, nullptr);
+
+    BanShi* tray = eng::FindObjectOfType<BanShi>();
+    auto* doll = FindHelper::FindChild<Character>(tray->transform(), "lu");
+    ASSERT_NE(doll, nullptr);
+    tray->OpenBanshi();
+    h.Advance(8);
+    auto* head = doll->transform()->Find("Head")->gameObject()->GetComponent<CharaTouVessel>();
+    ASSERT_NE(head, nullptr);
+    slice->OutVessel(true);
+    slice->transform()->set_position(head->transform()->Find("HitTouPoint")->position());
+    ASSERT_TRUE(head->CanInVessel(slice));
+    head->PutInVessel(slice);
+    h.Advance(0.5f);
+    ASSERT_TRUE(slice->transform()->IsChildOf(doll->transform())) << "worn by the doll in the tray";
+    EXPECT_FALSE(slice->canTouch);
+    watch.ExpectNoneLost();
+
+    auto* trash = FindHelper::FindChild<Trash>(room, "Trash");
+    ASSERT_NE(trash, nullptr);
+    const eng::Vector3 besideTrash = trash->transform()->position() + eng::Vector3(-3, 2, 0);
+    LookAt(besideTrash.x);
+    doll->PutInScene(besideTrash, nullptr);
+    h.Advance(1.5f);
+    ASSERT_TRUE(slice->canTouch) << "out of the tray, the slice can be taken off";
+    slice->OutVessel(true);
+    trash->InVessel(slice);
+    h.Advance(3);
+    EXPECT_TRUE(sausage->gameObject()->activeInHierarchy() && sausage->canTouch) << "the sausage is back";
+    EXPECT_NEAR(sausage->transform()->position().x, start.x, 0.05f);
+    EXPECT_NEAR(sausage->transform()->position().y, start.y, 0.05f);
+    watch.ExpectNoneLost();
+    ExpectCountsAgree();
+}
 
 class FoodTestSamples : public RoomPlay {
 protected:

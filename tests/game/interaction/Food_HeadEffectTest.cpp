@@ -7,7 +7,6 @@
 #include "game/interaction/Food_HeadEffect.h"
 #include "game/interaction/Vessel.h"
 #include "game/interaction/Vessel_PRS.h"
-#include "game/interaction/Vessel_Rope.h"
 #include "tests/game/support/FoodFixture.h"
 
 namespace {
@@ -33,7 +32,6 @@ protected:
         head->set_localPosition({0, 2, 0});
         for (const char* part : {"Face", "Hair", "Hat"}) eng::GameObject::Create(part, head);
         eng::GameObject::Create("Mouth", head)->AddComponent<Vessel>()->Mytitle = _MyTitleEnum::character_Mouth;
-        for (const char* hand : {"rArm_Hand", "lArm_Hand"}) eng::GameObject::Create(hand, go->transform());
         return doll;
     }
 };
@@ -62,22 +60,6 @@ TEST_F(Food_HeadEffectTest, EatingPutsTheEffectOnTheEatersHeadHalfASecondLater) 
     cake->EatFoodCall(other->transform()->Find("Head/Mouth")->gameObject()->GetComponent<Vessel>());
     eng::Destroy(other->gameObject());
     h.Advance(0.6f);
-}
-
-TEST_F(Food_HeadEffectTest, ADollOnAPoleClingsWithinItsEndsOnTheSideItCameFrom) {
-    eng::GameObject* pole = eng::GameObject::Create("Pole", room->transform());
-    eng::GameObject::Create("Top", pole->transform())->transform()->set_localPosition({0, 3, 0});
-    eng::GameObject::Create("Bottom", pole->transform())->transform()->set_localPosition({0, 0, 0});
-    Vessel_Rope* rope = pole->AddComponent<Vessel_Rope>();
-    LittleDoll* doll = Doll({-1, 5, 0});
-    h.Step();
-    doll->transform()->SetParent(pole->transform());
-    rope->HowDoInVessel(doll, doll->transform()->position());
-    h.Advance(0.4f);
-    EXPECT_NEAR(doll->transform()->localPosition().y, 3, 1e-4);
-    EXPECT_NEAR(doll->transform()->localPosition().x, -0.15f, 1e-4);
-    EXPECT_NEAR(doll->transform()->localEulerAngles().z, 22, 1e-3);
-    EXPECT_NEAR(doll->transform()->Find("rArm_Hand")->localEulerAngles().z, 80, 1e-3);
 }
 
 TEST_F(Food_HeadEffectTest, APoseSlotGivesItsPointsPoseAndSize) {

@@ -147,8 +147,10 @@ TEST_F(GoodsTest, RespawnIntoAFullReceptorLandsOnTheFloorAndLeavesItsCountAlone)
     Carry(0, {-6, 3, 0}, {4, 2, 0});
     ASSERT_EQ(x->transform()->parent(), box->transform());
     y->OnInTrash.Invoke();
-    h.Advance(2);
+    h.Advance(3);
     EXPECT_EQ(y->transform()->parent(), room->transform());
+    EXPECT_NEAR(y->transform()->position().y, kGroundY, 1e-3) << "on the floor, not hanging at its start height";
+    EXPECT_NEAR(y->transform()->position().x, 4, 1e-3) << "under its start place";
     EXPECT_EQ(box->itemCount, 1);
     int removed = 0;
     box->onChildRemoved.Add([&](Goods*) { ++removed; });

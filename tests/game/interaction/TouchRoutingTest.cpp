@@ -147,11 +147,14 @@ TEST_F(TouchRoutingTest, HandOverKeepsTheCountAndTheNewItemFollowsFromTheNextFra
     h.PressWorld(0, {0, 2, 0});
     h.Step(1);
     ASSERT_EQ(giver->FingerID, 0);
+    ASSERT_EQ(MoveCam::Instance()->fingerID, 0) << "the spawner also lets the room pan";
     EXPECT_TRUE(router->AddTouchItem_Down(taker, 0));
     router->RemoveTouchItem_Up(giver);
     EXPECT_EQ(router->fingerCount, 1);
+    EXPECT_EQ(MoveCam::Instance()->fingerID, -1) << "the carried item keeps the camera out";
     h.MoveWorld(0, {1, 1, 0});
     h.Step(1);
+    EXPECT_NEAR(cam->transform()->position().x, 0, 1e-3) << "the room does not pan under the carried item";
     EXPECT_NEAR(taker->transform()->position().x, 1, 1e-3);
     EXPECT_NEAR(giver->transform()->position().x, 0, 1e-3);
     h.Release(0);

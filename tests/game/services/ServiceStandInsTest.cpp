@@ -4,9 +4,7 @@
 
 #include "engine/platform/PlatformModule.h"
 #include "engine/testing/Harness.h"
-#include "game/framework/AudioManager.h"
 #include "game/framework/SaveReadInfo.h"
-#include "game/services/AdMobInterstitialAds.h"
 #include "game/framework/GetHighPraise.h"
 #include "game/framework/MyFlurry.h"
 
@@ -45,19 +43,11 @@ TEST(MyFlurryTest, TimedEventsNeedAStartAndRecordTheirDurationFromTheFirstStart)
     EXPECT_TRUE(h.log().Contains(eng::LogType::Warning, "the timed event x is already started"));
     h.Advance(1.5f);
     MyFlurry::EndTime("x");
+    MyFlurry::FlushEventLog();
     const auto lines = h.world().GetModule<eng::PlatformModule>()->files().Read("analytics.jsonl");
     ASSERT_TRUE(lines.has_value());
     const auto event = nlohmann::json::parse(lines->substr(0, lines->find('\n')));
     EXPECT_EQ(event["event"], "x");
     EXPECT_NEAR(event["time"].get<double>(), 2.5, 1.0 / 60);
     EXPECT_EQ(lines->find('\n'), lines->size() - 1) << "only the ended timer is recorded";
-}
-
-TEST(AdMobInterstitialAdsTest, ShowWithoutAnAdCompletesAtOnceAndKeepsTheVolumes) {
-    eng::testing::Harness h;
-    bool done = false;
-    AdMobInterstitialAds::Instance()->ShowAds([&] { done = true; });
-    EXPECT_TRUE(done);
-    EXPECT_FLOAT_EQ(AudioManager::Instance()->soundVolume, 1);
-    EXPECT_FLOAT_EQ(AudioManager::Instance()->musicVolume, 1);
 }

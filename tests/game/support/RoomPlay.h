@@ -55,6 +55,21 @@ protected:
         }
     }
 
+    // A finger carries what lies under `from` so that the item rides over `to`, and lets go there
+    // after holding it for `hold` seconds.
+    void Carry(const eng::Vector3& from, const eng::Vector3& to, float hold = 0) {
+        const eng::Vector3 finger = to - eng::Vector3(0, 0.2f, 0);
+        h.PressWorld(0, from);
+        h.Step(2);
+        for (int i = 1; i <= 10; ++i) {
+            h.MoveWorld(0, from + (finger - from) * (static_cast<float>(i) / 10));
+            h.Step(1);
+        }
+        h.Advance(hold);
+        h.Release(0);
+        h.Step(1);
+    }
+
     // Random taps, drags and two- and three-finger touches anywhere on the screen for the given
     // game time; afterFrame runs after every frame and stops the play on a fatal failure. Aimed
     // play also starts half the touches on an item and ends half on a receptor in view, and taps

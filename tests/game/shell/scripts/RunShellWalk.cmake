@@ -1,6 +1,8 @@
 # Plays a --script walk headless in a fresh folder, then checks the last dump the script writes:
 # EXPECT is the scene object that must be active there and, when given, PLACES lists where objects
-# must be (see tools/check_dump). With SCENE the run goes straight to that scene.
+# must be (see tools/check_dump). With SCENE the run goes straight to that scene. DATA names a
+# file copied into the data folder before the run; LOG_HAS lists texts ("|"-separated) that the
+# run's output must contain.
 file(STRINGS "${SCRIPT}" dumps REGEX "^dump ")
 if(NOT dumps)
   message(FATAL_ERROR "${SCRIPT} writes no dump to check")
@@ -14,12 +16,23 @@ endif()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
+if(DATA)
+  file(COPY "${DATA}" DESTINATION "${WORK}/data")
+endif()
 execute_process(
   COMMAND "${PLAYHOUSE}" --headless --seed 3 --data-dir "${WORK}/data" ${start_scene} --script "${SCRIPT}"
-  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE played)
+  WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE played OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
 if(NOT played EQUAL 0)
   message(FATAL_ERROR "the scripted walk ended with ${played}")
 endif()
+string(REPLACE "|" ";" log_texts "${LOG_HAS}")
+foreach(text IN LISTS log_texts)
+  string(FIND "${output}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the walk's output has no line with \"${text}\"")
+  endif()
+endforeach()
 execute_process(COMMAND "${CHECK}" "${WORK}/${dump_file}" "${EXPECT}" ${PLACES} RESULT_VARIABLE checked)
 if(NOT checked EQUAL 0)
   message(FATAL_ERROR "the end of the walk (${dump_file}) failed its checks")

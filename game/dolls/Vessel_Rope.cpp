@@ -1,13 +1,13 @@
-#include "game/interaction/Vessel_Rope.h"
+#include "game/dolls/Vessel_Rope.h"
 
 #include <algorithm>
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/dolls/CharaHandVessel.h"
+#include "game/dolls/Character.h"
 #include "game/interaction/IChara.h"
-#include "game/framework/FindHelper.h"
 #include "game/interaction/Goods.h"
 
 namespace {
@@ -34,8 +34,11 @@ void Vessel_Rope::HowDoInVessel(Goods* inGoods, const eng::Vector3&) {
     const float side = fromLeft ? 1.0f : -1.0f;
     inGoods->rotateTween = eng::DOLocalRotate(doll, {0, 0, kLean * side}, duration);
     inGoods->move_Tween = eng::DOLocalMove(doll, {-kSideOffset * side, y, local.z}, duration);
-    if (eng::Transform* hand = FindHelper::FindChild(doll, fromLeft ? "rArm_Hand" : "lArm_Hand")) {
-        eng::Tweens::Kill(hand);
-        eng::DOLocalRotate(hand, {0, 0, kReach * side}, duration);
-    }
+    // The hand on the pole's side reaches up; the skeletal doll has no hands of its own to turn.
+    auto* chara = inGoods->GetComponent<Character>();
+    CharaHandVessel* hand = chara ? (fromLeft ? chara->rArm_Hand : chara->lArm_Hand).get() : nullptr;
+    if (!hand) return;
+    eng::Tween& armTween = fromLeft ? chara->rArm_Tween : chara->lArm_Tween;
+    armTween.Kill();
+    armTween = eng::DOLocalRotate(hand->transform(), {0, 0, kReach * side}, duration);
 }

@@ -1,4 +1,4 @@
-#include "game/rooms/Topple.h"
+#include "game/interaction/Topple.h"
 
 #include <algorithm>
 
