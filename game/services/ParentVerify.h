@@ -17,7 +17,7 @@ namespace CPNS {
 class ParentVerify : public eng::MonoBehaviour {
 public:
     // A container of more buttons than this could never be filled: only 95 wrong answers exist.
-    static constexpr int kMaxOptions = 96;
+    static constexpr int kMaxOptions = 95;
 
     eng::Ref<eng::Button> btnBack;
     eng::Ref<eng::Text> qTxt;

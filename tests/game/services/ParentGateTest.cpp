@@ -127,7 +127,7 @@ TEST_F(ParentGateTest, WithoutAGateNothingLeaves) {
 }
 
 // A gate laid out with more buttons than there are distinct wrong answers still asks at once: the
-// first 96 buttons carry the answers and the rest are hidden, with a log line naming the count.
+// first 95 buttons carry the answers and the rest are hidden, with a log line naming the count.
 TEST_F(ParentGateTest, MoreButtonsThanAnswersAreHiddenNotWaitedFor) {
     eng::GameObject* first = gate.Panel("/Card/Options/Option0");
     eng::Transform* options = first->transform()->parent();
@@ -135,11 +135,11 @@ TEST_F(ParentGateTest, MoreButtonsThanAnswersAreHiddenNotWaitedFor) {
     TapRating();
     ASSERT_TRUE(gate.Shown());
     h.Step();
-    EXPECT_TRUE(h.log().Contains(eng::LogType::Warning, "100 answer buttons, only the first 96 are used"));
+    EXPECT_TRUE(h.log().Contains(eng::LogType::Warning, "100 answer buttons, only the first 95 are used"));
     std::set<std::string> labels;
     for (int i = 0; i < CPNS::ParentVerify::kMaxOptions; ++i)
         labels.insert(options->GetChild(i)->GetChild(0)->gameObject()->GetComponent<eng::Text>()->text());
-    EXPECT_EQ(labels.size(), 96u);
+    EXPECT_EQ(labels.size(), 95u);
     for (int i = CPNS::ParentVerify::kMaxOptions; i < options->childCount(); ++i)
         EXPECT_FALSE(options->GetChild(i)->gameObject()->activeSelf()) << i;
 }
