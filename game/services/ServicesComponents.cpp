@@ -3,14 +3,20 @@
 #include "game/services/AdMobInterstitialAds.h"
 #include "game/services/BigMap.h"
 #include "game/services/CPManager.h"
+#include "game/services/ForParents.h"
 #include "game/services/InterstitialAdView.h"
 #include "game/services/LoadingCpManager.h"
+#include "game/services/ParentGateGuard.h"
+#include "game/services/ParentVerify.h"
 #include "game/services/RecItem2025.h"
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
     r.Register<BigMap>("BigMap");
     r.Register<CPManager>("CPManager");
+    r.Register<CPNS::ForParents>("CPNS.ForParents");
+    r.Register<CPNS::ParentGateGuard>("CPNS.ParentGateGuard");
+    r.Register<CPNS::ParentVerify>("CPNS.ParentVerify");
     r.Register<InterstitialAdView>("InterstitialAdView");
     r.Register<LoadingCpManager>("LoadingCpManager");
     r.Register<RecItem2025>("RecItem2025");

@@ -1,36 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/platform/PlatformModule.h"
-#include "engine/testing/Harness.h"
-#include "game/GameComponents.h"
 #include "game/interaction/DontDestory.h"
 #include "game/shell/RoomList.h"
+#include "tests/game/support/ParentGate.h"
 
 namespace {
 
-// The home screen as shipped, with the links a tap would open recorded instead of opened.
-class HomeLinksTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterGameComponents();
-        h.LoadScene("Main");
-        h.Advance(2.5f);
-    }
-    const std::vector<std::string>& Opened() {
-        return h.world().GetModule<eng::PlatformModule>()->openedUrls();
-    }
-    eng::testing::Harness h;
-};
+using HomeLinksTest = HomeScreenTest;
 
 const std::string kStore = "https://play.google.com/store/apps/details?id=";
 
 }  // namespace
 
-// Every button of the home screen that leaves the game opens exactly its page, and each goes
-// through the one way out (which logs where it leads); the map button opens nothing.
+// Every button of the home screen that leaves the game asks the parents' gate first and, once it
+// is passed, opens exactly its page through the one way out (which logs where it leads); the map
+// button opens nothing and asks nothing.
 TEST_F(HomeLinksTest, EachButtonOpensItsPageThroughTheOneWayOut) {
     const struct {
         const char* button;
@@ -46,6 +34,9 @@ TEST_F(HomeLinksTest, EachButtonOpensItsPageThroughTheOneWayOut) {
         h.log().Clear();
         h.Tap(c.at);
         h.Step();
+        EXPECT_EQ(gate.Shown(), !c.opened.empty()) << c.button;
+        EXPECT_EQ(Opened().size(), before) << c.button << " opens nothing before the gate is passed";
+        if (gate.Shown()) gate.Pass();
         const std::vector<std::string> now(Opened().begin() + static_cast<long>(before), Opened().end());
         EXPECT_EQ(now, c.opened) << c.button;
         EXPECT_EQ(h.log().Contains(eng::LogType::Log, "Leaving the game for"), !c.opened.empty()) << c.button;
@@ -53,11 +44,20 @@ TEST_F(HomeLinksTest, EachButtonOpensItsPageThroughTheOneWayOut) {
     }
 }
 
-// The store openers of the persistent root, which the promotion pages call, leave the same way.
+// The store openers of the persistent root, which the promotion pages call, leave the same way,
+// each behind the gate.
 TEST_F(HomeLinksTest, StoreOpenersLeaveThroughTheOneWayOut) {
-    DontDestory::OpenMarket_BkgName("com.example.app");
-    DontDestory::OpenHuaweiMarket("com.example.other");
-    DontDestory::OpenMarket_Link("https://example.com/page");
+    const std::function<void()> openers[] = {
+        [] { DontDestory::OpenMarket_BkgName("com.example.app"); },
+        [] { DontDestory::OpenHuaweiMarket("com.example.other"); },
+        [] { DontDestory::OpenMarket_Link("https://example.com/page"); },
+    };
+    for (const auto& open : openers) {
+        open();
+        h.Step();
+        ASSERT_TRUE(gate.Shown());
+        gate.Pass();
+    }
     EXPECT_EQ(Opened(), (std::vector<std::string>{kStore + "com.example.app", kStore + "com.example.other",
                                                   "https://example.com/page"}));
     int left = 0;
