@@ -11,12 +11,12 @@ constexpr float kCornerRadius = 0.22f;
 
 }  // namespace
 
-Picture::Picture(const PictureSpec& spec, const InkAtlas::Cell& emoji, std::shared_ptr<Texture2D> page)
-    : spec_(spec), disc_(InkAtlas::DiscOf(page.get())), emoji_(emoji), page_(std::move(page)) {}
+Picture::Picture(const PictureEntry& entry, const InkAtlas::Cell& emoji, std::shared_ptr<Texture2D> page)
+    : entry_(entry), disc_(InkAtlas::DiscOf(page.get())), emoji_(emoji), page_(std::move(page)) {}
 
 int Picture::LayoutShape(const Vector2& size, PictureQuad* out) const {
-    const Color c = spec_.color;
-    switch (spec_.shape) {
+    const Color c = entry_.color;
+    switch (entry_.shape) {
         case PictureShape::None:
             return 0;
         case PictureShape::Rect: {
@@ -48,11 +48,11 @@ int Picture::Layout(const Vector2& size, bool flipX, bool flipY, PictureQuad (&o
     if (emoji_.w > 0 && size.x > 0 && size.y > 0) {
         // Fitted inside the rect with its own proportions, centred.
         const float aspect = static_cast<float>(emoji_.w) / static_cast<float>(emoji_.h);
-        const float h = std::min(size.y, size.x / aspect) * spec_.scale, w = h * aspect;
+        const float h = std::min(size.y, size.x / aspect) * entry_.scale, w = h * aspect;
         const Vector2 lo = (size - Vector2(w, h)) * 0.5f;
         Vector2 uv0 = emoji_.uvMin(), uv1 = emoji_.uvMax();
-        if (spec_.flipX) std::swap(uv0.x, uv1.x);
-        out[n++] = {lo, lo + Vector2(w, h), uv0, uv1, spec_.tint};
+        if (entry_.flipX) std::swap(uv0.x, uv1.x);
+        out[n++] = {lo, lo + Vector2(w, h), uv0, uv1, entry_.tint};
     }
     for (int k = 0; k < n; ++k) {
         PictureQuad& q = out[k];

@@ -26,10 +26,10 @@ public:
     static constexpr int kMaxQuads = 10;
 
     // emoji: its cell on page, or an empty cell (w = 0) for a shape alone.
-    Picture(const PictureSpec& spec, const InkAtlas::Cell& emoji, std::shared_ptr<Texture2D> page);
+    Picture(const PictureEntry& entry, const InkAtlas::Cell& emoji, std::shared_ptr<Texture2D> page);
 
     const Texture2D* texture() const { return page_.get(); }
-    const PictureSpec& spec() const { return spec_; }
+    const PictureEntry& entry() const { return entry_; }
     // Fills out with the quads that draw the picture over a size.x x size.y rect, mirrored as
     // asked (on top of the table's own flip); returns how many.
     int Layout(const Vector2& size, bool flipX, bool flipY, PictureQuad (&out)[kMaxQuads]) const;
@@ -37,7 +37,7 @@ public:
 private:
     int LayoutShape(const Vector2& size, PictureQuad* out) const;
 
-    PictureSpec spec_;
+    PictureEntry entry_;
     InkAtlas::Cell disc_;
     InkAtlas::Cell emoji_;
     std::shared_ptr<Texture2D> page_;

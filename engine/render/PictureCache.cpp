@@ -78,11 +78,11 @@ std::shared_ptr<const Picture> PictureCache::Find(std::string_view name) {
     const PictureTable& table = TableFor(Resources::root());
     const std::string key(name);
     if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
-    const PictureSpec* spec = table.Find(name);
-    if (!spec || !fontAvailable()) return pictures_[key] = nullptr;
-    const InkAtlas::Cell emoji = spec->emoji.empty() ? InkAtlas::Cell{} : EmojiCell(spec->emoji);
+    const PictureEntry* entry = table.Find(name);
+    if (!entry || !fontAvailable()) return pictures_[key] = nullptr;
+    const InkAtlas::Cell emoji = entry->emoji.empty() ? InkAtlas::Cell{} : EmojiCell(entry->emoji);
     auto page = emoji.page ? PageOf(emoji) : InkAtlas::Instance().FirstPage();
-    return pictures_[key] = std::make_shared<Picture>(*spec, emoji, std::move(page));
+    return pictures_[key] = std::make_shared<Picture>(*entry, emoji, std::move(page));
 }
 
 InkAtlas::Cell PictureCache::EmojiCell(const std::string& emoji) {

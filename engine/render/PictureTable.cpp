@@ -26,8 +26,8 @@ bool ParseColor(const nlohmann::json& v, Color& out) {
     return true;
 }
 
-// The spec of one entry, or the name of the field that is wrong.
-bool ParseSpec(const nlohmann::json& v, PictureSpec& spec, std::string& badField) {
+// The entry of one entry, or the name of the field that is wrong.
+bool ParseEntry(const nlohmann::json& v, PictureEntry& entry, std::string& badField) {
     if (!v.is_object()) {
         badField = "(entry)";
         return false;
@@ -38,21 +38,21 @@ bool ParseSpec(const nlohmann::json& v, PictureSpec& spec, std::string& badField
         bool ok = true;
         if (key == "emoji") {
             ok = f.is_string();
-            if (ok) spec.emoji = f.get<std::string>();
+            if (ok) entry.emoji = f.get<std::string>();
         } else if (key == "shape") {
             const auto shape = f.is_string() ? EnumTableOf(PictureShape{}).ValueOf(f.get<std::string>()) : std::nullopt;
             ok = shape.has_value();
-            if (ok) spec.shape = static_cast<PictureShape>(*shape);
+            if (ok) entry.shape = static_cast<PictureShape>(*shape);
         } else if (key == "color") {
-            ok = ParseColor(f, spec.color);
+            ok = ParseColor(f, entry.color);
         } else if (key == "tint") {
-            ok = ParseColor(f, spec.tint);
+            ok = ParseColor(f, entry.tint);
         } else if (key == "scale") {
             ok = f.is_number() && f.get<float>() > 0;
-            if (ok) spec.scale = f.get<float>();
+            if (ok) entry.scale = f.get<float>();
         } else if (key == "flipX") {
             ok = f.is_boolean();
-            if (ok) spec.flipX = f.get<bool>();
+            if (ok) entry.flipX = f.get<bool>();
         } else {
             ok = false;
         }
@@ -89,22 +89,22 @@ void PictureTable::AddJson(std::string_view text, const std::string& source) {
         return;
     }
     for (auto it = doc["pictures"].begin(); it != doc["pictures"].end(); ++it) {
-        PictureSpec spec;
+        PictureEntry entry;
         std::string badField;
-        if (!ParseSpec(it.value(), spec, badField)) {
+        if (!ParseEntry(it.value(), entry, badField)) {
             Debug::LogError("Picture table " + source + ": /pictures/" + it.key() + "/" + badField +
                             " is not understood (emoji, shape None|Rect|RoundedBox|Circle, color and tint "
                             "\"#rrggbb[aa]\", scale > 0, flipX); entry skipped");
             continue;
         }
-        Add(it.key(), std::move(spec), source);
+        Add(it.key(), std::move(entry), source);
     }
 }
 
-void PictureTable::Add(const std::string& key, PictureSpec spec, const std::string& source) {
+void PictureTable::Add(const std::string& key, PictureEntry entry, const std::string& source) {
     const size_t star = key.find('*');
     if (star == std::string::npos) {
-        if (!exact_.emplace(key, std::move(spec)).second)
+        if (!exact_.emplace(key, std::move(entry)).second)
             Debug::LogWarning("Picture table " + source + ": \"" + key + "\" is listed twice; the first entry holds");
         return;
     }
@@ -112,7 +112,7 @@ void PictureTable::Add(const std::string& key, PictureSpec spec, const std::stri
         Debug::LogError("Picture table " + source + ": \"" + key + "\" has more than one '*'; entry skipped");
         return;
     }
-    Pattern p{key.substr(0, star), key.substr(star + 1), std::move(spec)};
+    Pattern p{key.substr(0, star), key.substr(star + 1), std::move(entry)};
     const size_t fixed = p.prefix.size() + p.suffix.size();
     // After the patterns with as much fixed text, so that the first one listed wins a tie.
     const auto at = std::find_if(patterns_.begin(), patterns_.end(), [&](const Pattern& q) {
@@ -121,11 +121,11 @@ void PictureTable::Add(const std::string& key, PictureSpec spec, const std::stri
     patterns_.insert(at, std::move(p));
 }
 
-const PictureSpec* PictureTable::Find(std::string_view name) const {
+const PictureEntry* PictureTable::Find(std::string_view name) const {
     if (auto it = exact_.find(std::string(name)); it != exact_.end()) return &it->second;
     for (const Pattern& p : patterns_)
         if (name.size() >= p.prefix.size() + p.suffix.size() && name.starts_with(p.prefix) && name.ends_with(p.suffix))
-            return &p.spec;
+            return &p.entry;
     return nullptr;
 }
 

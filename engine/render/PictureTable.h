@@ -14,7 +14,7 @@ ENG_ENUM(PictureShape, int, None, Rect, RoundedBox, Circle)
 
 // How one placeholder sprite is drawn instead of a labelled box: an optional shape filling the
 // sprite's rect, and an optional colour emoji fitted inside it.
-struct PictureSpec {
+struct PictureEntry {
     // UTF-8, one emoji or a short sequence; empty draws the shape alone.
     std::string emoji;
     PictureShape shape = PictureShape::None;
@@ -41,7 +41,7 @@ public:
     // Adds the entries of one table text; `source` names it in log lines.
     void AddJson(std::string_view text, const std::string& source);
 
-    const PictureSpec* Find(std::string_view name) const;
+    const PictureEntry* Find(std::string_view name) const;
     // Whether any entry (exact or pattern) answers for the name.
     bool Covers(std::string_view name) const { return Find(name) != nullptr; }
     bool empty() const { return exact_.empty() && patterns_.empty(); }
@@ -49,11 +49,11 @@ public:
 private:
     struct Pattern {
         std::string prefix, suffix;
-        PictureSpec spec;
+        PictureEntry entry;
     };
-    void Add(const std::string& key, PictureSpec spec, const std::string& source);
+    void Add(const std::string& key, PictureEntry entry, const std::string& source);
 
-    std::unordered_map<std::string, PictureSpec> exact_;
+    std::unordered_map<std::string, PictureEntry> exact_;
     // Most fixed text first, so the first match is the most specific.
     std::vector<Pattern> patterns_;
 };

@@ -39,10 +39,10 @@ TEST(PictureTableTest, ExactNamesFirstThenThePatternWithTheMostFixedText) {
         {"RoomArt/BedRoom/door_closed", "🚪", PictureShape::None},
     };
     for (const Case& c : cases) {
-        const eng::PictureSpec* spec = t.Find(c.name);
-        ASSERT_NE(spec, nullptr) << c.name;
-        EXPECT_EQ(spec->emoji, c.emoji) << c.name;
-        EXPECT_EQ(spec->shape, c.shape) << c.name;
+        const eng::PictureEntry* entry = t.Find(c.name);
+        ASSERT_NE(entry, nullptr) << c.name;
+        EXPECT_EQ(entry->emoji, c.emoji) << c.name;
+        EXPECT_EQ(entry->shape, c.shape) << c.name;
     }
     for (const char* uncovered : {"RoomArt/BedRoom/door_open", "CharacterArt", "Food/Apple", ""})
         EXPECT_FALSE(t.Covers(uncovered)) << uncovered;
@@ -50,7 +50,7 @@ TEST(PictureTableTest, ExactNamesFirstThenThePatternWithTheMostFixedText) {
 
 TEST(PictureTableTest, ReadsColoursScaleAndFlip) {
     const PictureTable t = TableOf(kTable);
-    const eng::PictureSpec* circle = t.Find("CharacterArt/mao/body");
+    const eng::PictureEntry* circle = t.Find("CharacterArt/mao/body");
     ASSERT_NE(circle, nullptr);
     EXPECT_FLOAT_EQ(circle->color.r, 1);
     EXPECT_FLOAT_EQ(circle->color.g, 0);
