@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "engine/core/FieldTable.h"
+#include "engine/core/LocalBoundsSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace eng {
 
@@ -66,16 +66,8 @@ void BoxCollider::Awake() {
 }
 
 void BoxCollider::FitToRenderer() {
-    Bounds local({0, 0, 0}, {1, 1, 1});
-    if (auto* sprite = GetComponent<SpriteRenderer>()) {
-        local = sprite->localBounds();
-    } else if (auto* renderer = GetComponent<Renderer>()) {
-        // Other renderers only know their world box: bring it back to the object's own units.
-        const Bounds world = renderer->bounds();
-        const Vector3 scale = glm::abs(transform()->lossyScale());
-        const Vector3 safeScale = glm::max(scale, Vector3(1e-6f));
-        local = Bounds(transform()->InverseTransformPoint(world.center), world.size / safeScale);
-    }
+    const auto* source = GetComponent<LocalBoundsSource>();
+    const Bounds local = source ? source->localBounds() : Bounds({0, 0, 0}, {1, 1, 1});
     set_center(local.center);
     set_size(local.size);
 }

@@ -4,14 +4,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTableFwd.h"
 #include "engine/core/Math.h"
-#include "engine/render/Bounds.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Bounds.h"
+#include "engine/core/Ray.h"
 
 namespace eng {
 
 // A 3D box on its object's transform, a touch target found by Physics ray casts. Rotation,
 // parenting and non-uniform scale are honoured exactly; a box whose transform is scaled to zero is
-// never hit. A box without a size (all zero, the default) fits itself to its object's renderer
+// never hit. A box without a size (all zero, the default) fits itself to what its object draws
 // when it wakes, or takes the unit size when there is none.
 class BoxCollider : public Behaviour {
 public:

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/InsertionSort.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"

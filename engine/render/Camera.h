@@ -7,7 +7,7 @@
 #include "engine/core/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace eng {
 

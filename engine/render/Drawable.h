@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace eng {
 

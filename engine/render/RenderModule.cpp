@@ -11,7 +11,7 @@
 #include "engine/platform/PlatformModule.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InkAtlas.h"
-#include "engine/render/InsertionSort.h"
+#include "engine/core/InsertionSort.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PictureCache.h"

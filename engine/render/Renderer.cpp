@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/FieldTable.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SortingLayer.h"
 
@@ -42,6 +43,13 @@ Material* Renderer::material() {
 void Renderer::set_materialName(const std::string& shader) {
     if (shader == material_->shaderName()) return;
     set_sharedMaterial(shader == Material::kDefaultShader ? Material::Default() : std::make_shared<Material>(shader));
+}
+
+Bounds Renderer::localBounds() const {
+    const Bounds world = bounds();
+    const Vector3 scale = glm::abs(transform()->lossyScale());
+    const Vector3 safeScale = glm::max(scale, Vector3(1e-6f));
+    return {transform()->InverseTransformPoint(world.center), world.size / safeScale};
 }
 
 void Renderer::OnEnable() {

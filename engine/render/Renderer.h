@@ -4,7 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTableFwd.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
+#include "engine/core/LocalBoundsSource.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -13,7 +14,7 @@ namespace eng {
 
 // Base of the world renderers: sorting layer and order, material with a property block, world
 // bounds. It is in the render module's draw list while enabled on an active object.
-class Renderer : public Behaviour, public Drawable {
+class Renderer : public Behaviour, public Drawable, public LocalBoundsSource {
 public:
     int sortingOrder = 0;
 
@@ -37,6 +38,9 @@ public:
 
     // World-space bounds of what it draws (zero size at its position when it draws nothing).
     virtual Bounds bounds() const = 0;
+    // The same box in the object's own units. This base brings the world box back; renderers that
+    // know their local box say so.
+    Bounds localBounds() const override;
 
     static void Reflect(FieldTable<Renderer>& t);
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Texture.h"
 
 namespace eng {

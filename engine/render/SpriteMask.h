@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldTableFwd.h"
 #include "engine/core/Math.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {

@@ -43,7 +43,7 @@ public:
     Vector2 drawnSize() const;
     Bounds bounds() const override;
     // Local-space bounds (before the transform).
-    Bounds localBounds() const;
+    Bounds localBounds() const override;
 
     static void Reflect(FieldTable<SpriteRenderer>& t);
 

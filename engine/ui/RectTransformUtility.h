@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace eng {
 
