@@ -8,20 +8,27 @@
 #include "engine/core/World.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/MyConst.h"
-#include "game/services/SdkWorker.h"
+#include "game/framework/SdkWorker.h"
+#include "game/services/StandInConsent.h"
 #include "game/services/StandInInterstitial.h"
+#include "game/services/UMPController.h"
 
 void AdMobInterstitialAds::Reflect(eng::FieldTable<AdMobInterstitialAds>& t) {
     t.Field("adsCount", &AdMobInterstitialAds::adsCount);
 }
 
 void AdMobInterstitialAds::InitMobileAds() {
-    // The desktop has no consent library: nothing asks for consent, so the SDK starts at once.
+    UMPController& consent = UMPController::Instance();
+    // One listener for the run: the start screen may show again, and InitAdmob starts once anyway.
+    static const bool subscribed = (consent.OnConsentCompleteEvent.Add([] { InitAdmob(); }), true);
+    (void)subscribed;
+    if (attyes) consent.Start("");
     InitAdmob();
 }
 
 void AdMobInterstitialAds::InitAdmob() {
     if (initMobileAdsSdk_) return;
+    if (attyes && !StandInConsent::Instance()->CanRequestAds()) return;
     initMobileAdsSdk_ = true;
     eng::Debug::Log("Ads: ads SDK started");
 }

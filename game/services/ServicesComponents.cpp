@@ -9,6 +9,7 @@
 #include "game/services/ParentGateGuard.h"
 #include "game/services/ParentVerify.h"
 #include "game/services/RecItem2025.h"
+#include "game/services/StandInConsent.h"
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
@@ -20,4 +21,5 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<InterstitialAdView>("InterstitialAdView");
     r.Register<LoadingCpManager>("LoadingCpManager");
     r.Register<RecItem2025>("RecItem2025");
+    r.Register<StandInConsent>("StandInConsent");
 }

@@ -1,7 +1,7 @@
 #include "game/services/StandInInterstitial.h"
 
 #include "engine/core/GameObject.h"
-#include "game/services/AdStandInScript.h"
+#include "game/framework/AdStandInScript.h"
 #include "game/services/InterstitialAdView.h"
 
 StandInInterstitial::StandInInterstitial(std::shared_ptr<SdkWorker> sdk, std::string adUnit)

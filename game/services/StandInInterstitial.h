@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/services/SdkWorker.h"
+#include "game/framework/SdkWorker.h"
 
 class InterstitialAdView;
 

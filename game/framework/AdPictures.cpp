@@ -1,4 +1,4 @@
-#include "game/services/AdPictures.h"
+#include "game/framework/AdPictures.h"
 
 #include <cmath>
 #include <functional>

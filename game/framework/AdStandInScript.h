@@ -17,6 +17,10 @@ struct AdStandInScript {
     bool interstitialOpens = true;
     // The banner's request gets an ad.
     bool bannerFills = false;
+    // What the consent library finds: no consent needed (a user outside a consent region), a
+    // consent form to show, or an error updating the consent information or loading the form.
+    enum class Consent { NotRequired, Required, UpdateError, FormError };
+    Consent consent = Consent::NotRequired;
 
     // The answers in the data folder's kFile; defaults when there is none, and a log line naming
     // the file when it is malformed.
