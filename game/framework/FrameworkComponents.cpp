@@ -7,6 +7,7 @@
 #include "game/framework/Effect.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/framework/MyEvent.h"
+#include "game/framework/MyFlurry.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/framework/SelectRoomMag.h"
 #include "game/framework/SpriteDrag.h"
@@ -15,6 +16,7 @@ void RegisterFrameworkComponents(eng::ComponentRegistry& r) {
     r.Register<CoroutineHelper>("CoroutineHelper");
     r.Register<GameObjectPool>("GameObjectPool");
     r.Register<MyEvent>("MyEvent");
+    r.Register<MyFlurry>("MyFlurry");
     r.Register<SaveReadInfo>("SaveReadInfo");
     r.Register<Util::SpriteDrag>("SpriteDrag");
     r.Register<DoorType>("DoorType");

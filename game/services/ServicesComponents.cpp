@@ -3,6 +3,8 @@
 #include "game/services/AdMobInterstitialAds.h"
 #include "game/services/BigMap.h"
 #include "game/services/CPManager.h"
+#include "game/services/ChildAddFireBase.h"
+#include "game/services/CollBtnFireBase.h"
 #include "game/services/ForParents.h"
 #include "game/services/InterstitialAdView.h"
 #include "game/services/LoadingCpManager.h"
@@ -10,11 +12,14 @@
 #include "game/services/ParentVerify.h"
 #include "game/services/RecItem2025.h"
 #include "game/services/StandInConsent.h"
+#include "game/services/ToyFireBase.h"
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
     r.Register<BigMap>("BigMap");
     r.Register<CPManager>("CPManager");
+    r.Register<ChildAddFireBase>("ChildAddFireBase");
+    r.Register<CollBtnFireBase>("CollBtnFireBase");
     r.Register<CPNS::ForParents>("CPNS.ForParents");
     r.Register<CPNS::ParentGateGuard>("CPNS.ParentGateGuard");
     r.Register<CPNS::ParentVerify>("CPNS.ParentVerify");
@@ -22,4 +27,5 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<LoadingCpManager>("LoadingCpManager");
     r.Register<RecItem2025>("RecItem2025");
     r.Register<StandInConsent>("StandInConsent");
+    r.Register<ToyFireBase>("ToyFireBase");
 }
