@@ -1,6 +1,7 @@
 #include "game/services/ServicesComponents.h"
 
 #include "game/services/AdMobInterstitialAds.h"
+#include "game/services/AlertCloseListener.h"
 #include "game/services/BigMap.h"
 #include "game/services/CPManager.h"
 #include "game/services/ChildAddFireBase.h"
@@ -8,10 +9,13 @@
 #include "game/services/ForParents.h"
 #include "game/services/InterstitialAdView.h"
 #include "game/services/LoadingCpManager.h"
+#include "game/services/MyAlert.h"
 #include "game/services/ParentGateGuard.h"
 #include "game/services/ParentVerify.h"
 #include "game/services/RecItem2025.h"
+#include "game/services/StandInAlertView.h"
 #include "game/services/StandInConsent.h"
+#include "game/services/StandInPlugins.h"
 #include "game/services/ToyFireBase.h"
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
@@ -25,7 +29,11 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<CPNS::ParentVerify>("CPNS.ParentVerify");
     r.Register<InterstitialAdView>("InterstitialAdView");
     r.Register<LoadingCpManager>("LoadingCpManager");
+    r.Register<MyAlert>("MyAlert");
     r.Register<RecItem2025>("RecItem2025");
+    r.Register<StandInAlertView>("StandInAlertView");
     r.Register<StandInConsent>("StandInConsent");
+    r.Register<StandInPlugins>("StandInPlugins");
+    r.Register<AlertCloseListener::CallbackPump>("AlertCloseListener.CallbackPump");
     r.Register<ToyFireBase>("ToyFireBase");
 }
