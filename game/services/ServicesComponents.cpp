@@ -16,6 +16,8 @@
 #include "game/services/StandInAlertView.h"
 #include "game/services/StandInConsent.h"
 #include "game/services/StandInPlugins.h"
+#include "game/services/TazuUCBtn.h"
+#include "game/services/TazuUserClient.h"
 #include "game/services/ToyFireBase.h"
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
@@ -35,5 +37,7 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<StandInConsent>("StandInConsent");
     r.Register<StandInPlugins>("StandInPlugins");
     r.Register<AlertCloseListener::CallbackPump>("AlertCloseListener.CallbackPump");
+    r.Register<TazuUCBtn>("Ruvo.UC.TazuUCBtn");
+    r.Register<TazuUserClient::CallbackPump>("TazuUserClient.CallbackPump");
     r.Register<ToyFireBase>("ToyFireBase");
 }
