@@ -7,6 +7,7 @@
 #include "game/services/ChildAddFireBase.h"
 #include "game/services/CollBtnFireBase.h"
 #include "game/services/ForParents.h"
+#include "game/services/HaoPingBtn.h"
 #include "game/services/InterstitialAdView.h"
 #include "game/services/LoadingCpManager.h"
 #include "game/services/MyAlert.h"
@@ -29,6 +30,7 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<CPNS::ForParents>("CPNS.ForParents");
     r.Register<CPNS::ParentGateGuard>("CPNS.ParentGateGuard");
     r.Register<CPNS::ParentVerify>("CPNS.ParentVerify");
+    r.Register<HaoPingBtn>("HaoPingBtn");
     r.Register<InterstitialAdView>("InterstitialAdView");
     r.Register<LoadingCpManager>("LoadingCpManager");
     r.Register<MyAlert>("MyAlert");
