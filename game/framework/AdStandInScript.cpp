@@ -50,6 +50,8 @@ AdStandInScript AdStandInScript::Parse(std::string_view json, std::string_view w
     }
     ReadFlag(j, "interstitialFills", script.interstitialFills, where);
     ReadFlag(j, "interstitialOpens", script.interstitialOpens, where);
+    ReadFlag(j, "rewardedFills", script.rewardedFills, where);
+    ReadFlag(j, "rewardedWatchedToEnd", script.rewardedWatchedToEnd, where);
     ReadFlag(j, "bannerFills", script.bannerFills, where);
     ReadConsent(j, script.consent, where);
     return script;

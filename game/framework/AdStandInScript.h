@@ -15,6 +15,9 @@ struct AdStandInScript {
     bool interstitialFills = false;
     // A shown interstitial opens; false: it fails to show.
     bool interstitialOpens = true;
+    // A request for a rewarded ad gets one; a shown one is watched to the end before its close.
+    bool rewardedFills = false;
+    bool rewardedWatchedToEnd = true;
     // The banner's request gets an ad.
     bool bannerFills = false;
     // What the consent library finds: no consent needed (a user outside a consent region), a

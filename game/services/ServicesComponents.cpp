@@ -1,6 +1,7 @@
 #include "game/services/ServicesComponents.h"
 
 #include "game/services/AdMobInterstitialAds.h"
+#include "game/services/AdMobRewardedAds.h"
 #include "game/services/AdMobSplashOpenAds.h"
 #include "game/services/AlertCloseListener.h"
 #include "game/services/BigMap.h"
@@ -24,6 +25,7 @@
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
+    r.Register<AdMobRewardedAds>("AdMobRewardedAds");
     r.Register<AdMobSplashOpenAds>("AdMobSplashOpenAds");
     r.Register<BigMap>("BigMap");
     r.Register<CPManager>("CPManager");
