@@ -10,6 +10,7 @@
 #endif
 #include "engine/testing/Harness.h"
 #include "game/framework/MyFlurry.h"
+#include "game/framework/StandInAnalytics.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ void WriteOldLog(const std::filesystem::path& dataDir) {
 void BM_AnalyticsEvent(benchmark::State& state) {
     eng::testing::Harness h;
     WriteOldLog(h.dataDir());
+    // As once the analytics SDK's start-up check has passed: every event is sent.
+    MyFlurry::isFirebaseInit = true;
     MyFlurry::LogEvent("warm-up");
-    MyFlurry::FlushEventLog();
+    StandInAnalytics::Flush();
     int sent = 0;
     for (auto _ : state) {
         MyFlurry::LogEvent("花园场景进入");
@@ -31,7 +34,7 @@ void BM_AnalyticsEvent(benchmark::State& state) {
         // out of the figure.
         if (++sent % 1024 == 0) h.log().Clear();
     }
-    MyFlurry::FlushEventLog();
+    StandInAnalytics::Flush();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AnalyticsEvent);

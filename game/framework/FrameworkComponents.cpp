@@ -6,7 +6,9 @@
 #include "game/framework/DoorType.h"
 #include "game/framework/Effect.h"
 #include "game/framework/GameObjectPool.h"
+#include "game/framework/InAppReview.h"
 #include "game/framework/MyEvent.h"
+#include "game/framework/MyFlurry.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/framework/SelectRoomMag.h"
 #include "game/framework/SpriteDrag.h"
@@ -14,7 +16,9 @@
 void RegisterFrameworkComponents(eng::ComponentRegistry& r) {
     r.Register<CoroutineHelper>("CoroutineHelper");
     r.Register<GameObjectPool>("GameObjectPool");
+    r.Register<InAppReview>("InAppReview");
     r.Register<MyEvent>("MyEvent");
+    r.Register<MyFlurry>("MyFlurry");
     r.Register<SaveReadInfo>("SaveReadInfo");
     r.Register<Util::SpriteDrag>("SpriteDrag");
     r.Register<DoorType>("DoorType");

@@ -1,14 +1,10 @@
 #include "game/framework/GetHighPraise.h"
 
 #include "engine/core/Debug.h"
+#include "game/framework/InAppReview.h"
+#include "game/framework/MyConst.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/framework/OutboundLink.h"
-
-namespace {
-
-constexpr const char* kOwnPackage = "com.playhouse.pretendplay";
-
-}  // namespace
 
 void GetHighPraise::HighPraise() {
     SaveReadInfo* save = SaveReadInfo::Instance();
@@ -19,15 +15,22 @@ void GetHighPraise::HighPraise() {
         save->CreateJson();
     } else if (data.OpenGameTimes != 2 || data.GetInRoom < 3) {
         eng::Debug::LogError("HighPraise");
-        RequestReview();
+        InAppReview::Instance()->Review();
     } else {
         ++data.OpenGameTimes;
         save->CreateJson();
     }
 }
 
-void GetHighPraise::OpenHighPraise() {
-    OutboundLink::Open(std::string("market://details?id=") + kOwnPackage + "&showAllReviews=true");
+void GetHighPraise::OpenAppStore(Paltform platform) {
+    switch (platform) {
+        case Paltform::android:
+            OutboundLink::Open(std::string("market://details?id=") + MyConst::kPackageId + "&showAllReviews=true");
+            break;
+        case Paltform::ios:
+            OutboundLink::Open("https://apps.apple.com/app/id" + MyConst::MyGameId().platformID + "?action=write-review");
+            break;
+    }
 }
 
-void GetHighPraise::RequestReview() { eng::Debug::Log("In-app review requested"); }
+void GetHighPraise::OpenHighPraise() { OpenAppStore(Paltform::android); }

@@ -1,15 +1,14 @@
 #include "game/framework/MyFlurry.h"
 
-#include <filesystem>
 #include <map>
-#include <memory>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/LineLog.h"
-#include "engine/platform/PlatformModule.h"
+#include "game/framework/SdkWorker.h"
+#include "game/framework/StandInAnalytics.h"
 
 namespace {
 
@@ -18,45 +17,10 @@ std::map<std::string, double>& Started() {
     return started;
 }
 
-constexpr const char* kAnalyticsFile = "analytics.jsonl";
-// About a year of daily play; past the cap the oldest half goes.
-constexpr eng::LineLog::Limits kAnalyticsLimits{1u << 20, 512u << 10};
-
-struct EventLogState {
-    std::unique_ptr<eng::LineLog> log;
-    std::filesystem::path root;
-    size_t failuresReported = 0;
-};
-
-EventLogState& State() {
-    static EventLogState state;
-    return state;
-}
-
-// The log of the running world's data folder, opened on first use; null in a bare world (a unit
-// test), where events are only logged.
-eng::LineLog* EventLog() {
-    if (!eng::World::HasCurrent()) return nullptr;
-    auto* platform = eng::World::Current().GetModule<eng::PlatformModule>();
-    if (!platform) return nullptr;
-    EventLogState& state = State();
-    const eng::Files& files = platform->files();
-    if (state.log && state.root == files.root()) return state.log.get();
-    auto path = files.Resolve(kAnalyticsFile);
-    if (!path) return nullptr;
-    state.log.reset();
-    state.log = std::make_unique<eng::LineLog>(*path, kAnalyticsLimits);
-    state.root = files.root();
-    state.failuresReported = 0;
-    return state.log.get();
-}
-
-void ReportWriteFailures(const eng::LineLog& log) {
-    EventLogState& state = State();
-    const size_t failures = log.failedWrites();
-    if (failures == state.failuresReported) return;
-    state.failuresReported = failures;
-    eng::Debug::LogWarning(std::string("Analytics events were not written to ") + log.path().string());
+// The object that started the dependency check; a copy placed in a later scene steps aside.
+eng::Ref<MyFlurry>& Running() {
+    static eng::Ref<MyFlurry> running;
+    return running;
 }
 
 }  // namespace
@@ -67,10 +31,34 @@ double MyFlurry::Now() {
 
 void MyFlurry::ResetTimers() { Started().clear(); }
 
+void MyFlurry::Start() {
+    if (Running() && Running().get() != this) {
+        eng::Destroy(gameObject());
+        return;
+    }
+    Running().Reset(this);
+    eng::Debug::Log("start");
+    eng::World::Current().DontDestroyOnLoad(gameObject());
+    if (eng::MainThreadQueue* queue = SdkWorker::MainThreadOfWorld("MyFlurry")) {
+        sdk_ = std::make_shared<SdkWorker>(*queue);
+        eng::Ref<MyFlurry> self(this);
+        StandInAnalytics::CheckAndFixDependencies(*sdk_, [self](const std::string& status) {
+            if (MyFlurry* flurry = self.get()) flurry->OnDependenciesChecked(status);
+        });
+    }
+}
+
+void MyFlurry::OnDestroy() { sdk_.reset(); }
+
+void MyFlurry::OnDependenciesChecked(const std::string& status) {
+    if (status == StandInAnalytics::kAvailable) isFirebaseInit = true;
+    else eng::Debug::LogError("Could not resolve all Firebase dependencies: " + status);
+}
+
 void MyFlurry::LogEvent(const std::string& eventName) {
     eng::Debug::Log("----------------" + eventName);
     eng::Debug::Log(eventName);
-    Record(eventName, nullptr);
+    if (isFirebaseInit) StandInAnalytics::LogEvent(eventName);
 }
 
 void MyFlurry::StartTime(const std::string& name) {
@@ -87,22 +75,5 @@ void MyFlurry::EndTime(const std::string& name) {
     }
     const double seconds = Now() - it->second;
     Started().erase(it);
-    Record(name, &seconds);
-}
-
-void MyFlurry::FlushEventLog() {
-    if (eng::LineLog* log = State().log.get()) {
-        log->Flush();
-        ReportWriteFailures(*log);
-    }
-}
-
-void MyFlurry::Record(const std::string& eventName, const double* time) {
-    eng::LineLog* log = EventLog();
-    if (!log) return;
-    ReportWriteFailures(*log);
-    nlohmann::json line = {{"event", eventName}, {"at", Now()}};
-    if (time) line["time"] = *time;
-    // Names are the game's own texts, but a broken UTF-8 byte must not throw out of a tap.
-    log->Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (isFirebaseInit) StandInAnalytics::LogEvent(name, "time", seconds);
 }

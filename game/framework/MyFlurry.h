@@ -1,12 +1,21 @@
 #pragma once
+#include <memory>
 #include <string>
-#include <string_view>
 
-// Analytics events. The desktop has no analytics SDK: each event is logged and appended as one
-// JSON line to "analytics.jsonl" in the persistent data folder, so runs can be checked. The line
-// is written by a worker thread, and the file is capped to its newest part.
-class MyFlurry {
+#include "engine/core/FieldTableFwd.h"
+#include "engine/core/MonoBehaviour.h"
+
+class SdkWorker;
+
+// Analytics events by name, and timed events that carry their duration. Events are sent to the
+// analytics SDK only once its dependency check has found it usable; before that, and for good
+// after a failed check, they are only logged. The check is started by the one object of this
+// class that scene data places, which lives across scene loads.
+class MyFlurry : public eng::MonoBehaviour {
 public:
+    // Set on the main thread when the dependency check reports the SDK usable; never set back.
+    static inline bool isFirebaseInit = false;
+
     static void LogEvent(const std::string& eventName);
     static void StartTime(const std::string& name);
     static void EndTime(const std::string& name);
@@ -15,9 +24,13 @@ public:
     static double Now();
     // Forgets every started timer (a new world starts a new run).
     static void ResetTimers();
-    // Waits until every event recorded so far is in the file (readers of the file, shutdown).
-    static void FlushEventLog();
+
+    void Start() override;
+    void OnDestroy() override;
+    static void Reflect(eng::FieldTable<MyFlurry>&) {}
 
 private:
-    static void Record(const std::string& eventName, const double* time);
+    void OnDependenciesChecked(const std::string& status);
+
+    std::shared_ptr<SdkWorker> sdk_;
 };

@@ -1,17 +1,35 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/FieldTableFwd.h"
+#include "engine/platform/Device.h"
+#include "engine/time/Routine.h"
 #include "game/framework/MonoSingleton.h"
 
-// The banner advertisement at the top of the screen. The desktop never shows one; a test sets
-// testBannerHeightInPixels to pretend a banner of that height loads and shows.
+class SdkWorker;
+class StandInBanner;
+
+// The one banner advertisement, the full screen width along the top edge. Created and loaded
+// once at start-up, hidden until an ad has loaded, shown in the rooms and the home screen and
+// hidden in the start sequence. Each show, hide and rotation reports its height to the screen
+// fitting, which narrows the game camera so that the banner never covers the play area.
 class AdMobBannerAds : public MonoSingleton<AdMobBannerAds> {
 public:
-    static inline int testBannerHeightInPixels = 0;
+    // How long after a rotation the height is reported again every frame, while the screen settles.
+    static constexpr float kRotationReportSeconds = 1.5f;
 
     bool isShow = false;
-    float HeightInPixels() const { return isShow ? static_cast<float>(testBannerHeightInPixels) : 0.0f; }
+    bool loaded = false;
+    eng::ScreenOrientation curDeviceOrientation = eng::ScreenOrientation::LandscapeLeft;
+
+    // The banner's height while it exists and is shown, else 0.
+    float HeightInPixels() const;
+    bool HasBanner() const { return static_cast<bool>(bannerView_); }
 
     void Init() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
     void LoadBanner();
     void ShowBanner();
     void HideBanner();
@@ -19,6 +37,9 @@ public:
     static void Reflect(eng::FieldTable<AdMobBannerAds>&) {}
 
 private:
-    bool exists_ = false;
-    bool loaded_ = false;
+    void ReportHeight(float pixels);
+    eng::Routine ReportWhileRotating();
+
+    std::shared_ptr<SdkWorker> sdk_;
+    std::shared_ptr<StandInBanner> bannerView_;
 };

@@ -2,6 +2,7 @@
 
 #include "game/interaction/AdMobBannerAds.h"
 #include "game/interaction/AreaFirebase.h"
+#include "game/interaction/BannerAdView.h"
 #include "game/interaction/BBQVessel.h"
 #include "game/interaction/BarbecueVessel.h"
 #include "game/interaction/Bingqilin.h"
@@ -90,6 +91,7 @@ void RegisterInteractionComponents(eng::ComponentRegistry& r) {
     r.Register<FingerItem>("FingerItem");
     r.Register<AdMobBannerAds>("AdMobBannerAds");
     r.Register<AreaFirebase>("AreaFirebase");
+    r.Register<BannerAdView>("BannerAdView");
     r.Register<SceneMusicGlobal>("SceneMusicGlobal");
     r.Register<OpenCloseShelf>("OpenCloseShelf");
 }

@@ -1,27 +1,35 @@
 #include "game/services/AdMobInterstitialAds.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/AdStandInScript.h"
 #include "game/framework/MyConst.h"
-#include "game/services/SdkWorker.h"
+#include "game/interaction/DontDestory.h"
+#include "game/framework/SdkWorker.h"
+#include "game/services/MyAlert.h"
+#include "game/services/StandInConsent.h"
 #include "game/services/StandInInterstitial.h"
+#include "game/services/UMPController.h"
 
 void AdMobInterstitialAds::Reflect(eng::FieldTable<AdMobInterstitialAds>& t) {
     t.Field("adsCount", &AdMobInterstitialAds::adsCount);
 }
 
 void AdMobInterstitialAds::InitMobileAds() {
-    // The desktop has no consent library: nothing asks for consent, so the SDK starts at once.
+    UMPController& consent = UMPController::Instance();
+    // One listener for the run: the start screen may show again, and InitAdmob starts once anyway.
+    static const bool subscribed = (consent.OnConsentCompleteEvent.Add([] { InitAdmob(); }), true);
+    (void)subscribed;
+    if (attyes) consent.Start("");
     InitAdmob();
 }
 
 void AdMobInterstitialAds::InitAdmob() {
     if (initMobileAdsSdk_) return;
+    if (attyes && !StandInConsent::Instance()->CanRequestAds()) return;
     initMobileAdsSdk_ = true;
     eng::Debug::Log("Ads: ads SDK started");
 }
@@ -33,9 +41,7 @@ double AdMobInterstitialAds::Now() {
 void AdMobInterstitialAds::Start() { toTime_ = Now(); }
 
 void AdMobInterstitialAds::OnDestroy() {
-    for (Slot& slot : interstitialAds_)
-        if (slot.ad) slot.ad->Destroy();
-    interstitialAds_.clear();
+    interstitialAds_.Clear();
     sdk_.reset();
 }
 
@@ -56,43 +62,26 @@ void AdMobInterstitialAds::RequestInterstitial() {
     std::shared_ptr<SdkWorker> sdk = Sdk();
     if (!sdk) return;
     eng::Debug::Log("start load InterstitialAd");
-    const int request = ++nextRequest_;
-    interstitialAds_.push_back({request, nullptr});
+    const int request = interstitialAds_.Add();
     eng::Ref<AdMobInterstitialAds> self(this);
-    StandInInterstitial::Load(sdk, MyConst::MyGameId().Ad_interstitial,
+    StandInInterstitial::Load(sdk, MyConst::MyGameId().Ad_interstitial, AdStandInScript::Current().interstitialFills,
                               [self, request](std::shared_ptr<StandInInterstitial> ad, const std::string& error) {
                                   if (AdMobInterstitialAds* ads = self.get()) ads->OnLoaded(request, std::move(ad), error);
                               });
 }
 
 void AdMobInterstitialAds::OnLoaded(int request, std::shared_ptr<StandInInterstitial> ad, const std::string& error) {
-    auto slot = std::find_if(interstitialAds_.begin(), interstitialAds_.end(),
-                             [request](const Slot& s) { return s.request == request; });
-    if (slot == interstitialAds_.end()) return;
-    if (!ad) {
-        interstitialAds_.erase(slot);
-        eng::Debug::Log("---插屏加载失败 with error : " + error);
-        return;
-    }
-    eng::Debug::Log("---插屏加载success " + ad->ResponseInfo());
-    slot->ad = std::move(ad);
+    const std::string info = ad ? ad->ResponseInfo() : "";
+    if (!interstitialAds_.Fill(request, std::move(ad))) return;
+    if (info.empty()) eng::Debug::Log("---插屏加载失败 with error : " + error);
+    else eng::Debug::Log("---插屏加载success " + info);
 }
 
-bool AdMobInterstitialAds::HaveLoadedAds() const { return FirstShowable() != nullptr; }
+bool AdMobInterstitialAds::HaveLoadedAds() const { return interstitialAds_.FirstShowable() != nullptr; }
 
-StandInInterstitial* AdMobInterstitialAds::FirstShowable() const {
-    for (const Slot& slot : interstitialAds_)
-        if (slot.ad && slot.ad->CanShowAd()) return slot.ad.get();
-    return nullptr;
-}
-
-void AdMobInterstitialAds::Remove(const StandInInterstitial* ad) {
-    auto slot = std::find_if(interstitialAds_.begin(), interstitialAds_.end(),
-                             [ad](const Slot& s) { return s.ad.get() == ad; });
-    if (slot == interstitialAds_.end()) return;
-    std::shared_ptr<StandInInterstitial> removed = std::move(slot->ad);
-    interstitialAds_.erase(slot);
-    removed->Destroy();
+void AdMobInterstitialAds::RequestWhenEmpty() {
+    if (interstitialAds_.empty())
+        for (int i = 0; i < adsCount; ++i) RequestInterstitial();
 }
 
 void AdMobInterstitialAds::AttachHandlers(StandInInterstitial& ad) {
@@ -107,7 +96,7 @@ void AdMobInterstitialAds::AttachHandlers(StandInInterstitial& ad) {
         AdMobInterstitialAds* ads = self.get();
         if (!ads) return;
         ads->canAdCallBack_ = true;
-        ads->Remove(shown);
+        ads->interstitialAds_.Remove(shown);
         ads->RequestInterstitial();
         eng::Debug::Log("---插屏关闭");
     };
@@ -115,30 +104,58 @@ void AdMobInterstitialAds::AttachHandlers(StandInInterstitial& ad) {
         AdMobInterstitialAds* ads = self.get();
         if (!ads) return;
         ads->canAdCallBack_ = true;
-        ads->Remove(shown);
+        ads->interstitialAds_.Remove(shown);
         eng::Debug::Log("---插屏没显示出来 with error : " + error);
     };
     ad.Show(std::move(handlers));
 }
 
+void AdMobInterstitialAds::Show(StandInInterstitial& ad, CallBack<> then) {
+    ChangeAudioVolume(0);
+    interstitialAdsQueue_.push_back([] { ChangeAudioVolume(1); });
+    interstitialAdsQueue_.push_back(std::move(then));
+    AttachHandlers(ad);
+}
+
 void AdMobInterstitialAds::ShowAds(const CallBack<>& call) {
     if (toTime_ < Now()) {
-        if (interstitialAds_.empty())
-            for (int i = 0; i < adsCount; ++i) RequestInterstitial();
-        if (StandInInterstitial* ad = FirstShowable()) {
+        RequestWhenEmpty();
+        if (StandInInterstitial* ad = interstitialAds_.FirstShowable()) {
             eng::Debug::Log("---插屏显示");
-            ChangeAudioVolume(0);
-            interstitialAdsQueue_.push_back([] { ChangeAudioVolume(1); });
             eng::Ref<AdMobInterstitialAds> self(this);
-            interstitialAdsQueue_.push_back([self, call] {
+            Show(*ad, [self, call] {
                 if (call) call();
                 if (AdMobInterstitialAds* ads = self.get()) ads->toTime_ = Now() + kCoolDownSeconds;
             });
-            AttachHandlers(*ad);
             return;
         }
     }
     if (call) call();
+}
+
+void AdMobInterstitialAds::ShowAds_FakeReward(const CallBack<bool>& call) {
+    RequestWhenEmpty();
+    StandInInterstitial* ad = interstitialAds_.FirstShowable();
+    if (!ad) {
+        ShowNetworkAlert();
+        return;
+    }
+    // Runs before the frame's step clears isContentOpened_, so it tells whether the ad opened.
+    eng::Ref<AdMobInterstitialAds> self(this);
+    Show(*ad, [self, call] {
+        if (call) call(self && self->isContentOpened_);
+    });
+}
+
+void AdMobInterstitialAds::ShowAds_FakeReward(const CallBack<>& call) {
+    ShowAds_FakeReward(CallBack<bool>([call](bool opened) {
+        if (opened && call) call();
+    }));
+}
+
+void AdMobInterstitialAds::ShowNetworkAlert() {
+    if (DontDestory::Iszh()) MyAlert::ShowAlertDialog({"网络异常", "啊哦！网络不太好，稍等再试试吧！", "确定"});
+    else MyAlert::ShowAlertDialog({"Connect Error", "Ah-oh! The network is not connected. Please try again!", "OK"});
 }
 
 void AdMobInterstitialAds::Update() {

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "game/services/AdPictures.h"
+#include "game/framework/AdPictures.h"
 
 namespace {
 

@@ -1,23 +1,49 @@
 #include "game/services/ServicesComponents.h"
 
 #include "game/services/AdMobInterstitialAds.h"
+#include "game/services/AdMobRewardedAds.h"
+#include "game/services/AdMobSplashOpenAds.h"
+#include "game/services/AlertCloseListener.h"
 #include "game/services/BigMap.h"
 #include "game/services/CPManager.h"
+#include "game/services/ChildAddFireBase.h"
+#include "game/services/CollBtnFireBase.h"
 #include "game/services/ForParents.h"
+#include "game/services/HaoPingBtn.h"
 #include "game/services/InterstitialAdView.h"
 #include "game/services/LoadingCpManager.h"
+#include "game/services/MyAlert.h"
 #include "game/services/ParentGateGuard.h"
 #include "game/services/ParentVerify.h"
 #include "game/services/RecItem2025.h"
+#include "game/services/StandInAlertView.h"
+#include "game/services/StandInConsent.h"
+#include "game/services/StandInPlugins.h"
+#include "game/services/TazuUCBtn.h"
+#include "game/services/TazuUserClient.h"
+#include "game/services/ToyFireBase.h"
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
+    r.Register<AdMobRewardedAds>("AdMobRewardedAds");
+    r.Register<AdMobSplashOpenAds>("AdMobSplashOpenAds");
     r.Register<BigMap>("BigMap");
     r.Register<CPManager>("CPManager");
+    r.Register<ChildAddFireBase>("ChildAddFireBase");
+    r.Register<CollBtnFireBase>("CollBtnFireBase");
     r.Register<CPNS::ForParents>("CPNS.ForParents");
     r.Register<CPNS::ParentGateGuard>("CPNS.ParentGateGuard");
     r.Register<CPNS::ParentVerify>("CPNS.ParentVerify");
+    r.Register<HaoPingBtn>("HaoPingBtn");
     r.Register<InterstitialAdView>("InterstitialAdView");
     r.Register<LoadingCpManager>("LoadingCpManager");
+    r.Register<MyAlert>("MyAlert");
     r.Register<RecItem2025>("RecItem2025");
+    r.Register<StandInAlertView>("StandInAlertView");
+    r.Register<StandInConsent>("StandInConsent");
+    r.Register<StandInPlugins>("StandInPlugins");
+    r.Register<AlertCloseListener::CallbackPump>("AlertCloseListener.CallbackPump");
+    r.Register<TazuUCBtn>("Ruvo.UC.TazuUCBtn");
+    r.Register<TazuUserClient::CallbackPump>("TazuUserClient.CallbackPump");
+    r.Register<ToyFireBase>("ToyFireBase");
 }

@@ -1,7 +1,7 @@
 #include "game/services/StandInInterstitial.h"
 
 #include "engine/core/GameObject.h"
-#include "game/services/AdStandInScript.h"
+#include "game/framework/AdStandInScript.h"
 #include "game/services/InterstitialAdView.h"
 
 StandInInterstitial::StandInInterstitial(std::shared_ptr<SdkWorker> sdk, std::string adUnit)
@@ -9,8 +9,8 @@ StandInInterstitial::StandInInterstitial(std::shared_ptr<SdkWorker> sdk, std::st
 
 StandInInterstitial::~StandInInterstitial() { Destroy(); }
 
-void StandInInterstitial::Load(const std::shared_ptr<SdkWorker>& sdk, const std::string& adUnit, Loaded done) {
-    const bool fills = AdStandInScript::Current().interstitialFills;
+void StandInInterstitial::Load(const std::shared_ptr<SdkWorker>& sdk, const std::string& adUnit, bool fills,
+                               Loaded done) {
     sdk->Report([sdk, adUnit, fills, done = std::move(done)] {
         if (fills) done(std::make_shared<StandInInterstitial>(sdk, adUnit), "");
         else done(nullptr, "No fill (the desktop's stand-in ad network has no ad for " + adUnit + ")");
@@ -36,6 +36,8 @@ void StandInInterstitial::Show(Handlers handlers) {
 
 void StandInInterstitial::CloseByUser() {
     view_.Reset();
+    if (handlers_.earned && AdStandInScript::Current().rewardedWatchedToEnd)
+        sdk_->Report([earned = handlers_.earned] { earned("coins", 1); });
     sdk_->Report(handlers_.closed);
 }
 

@@ -9,6 +9,7 @@
 #include "game/interaction/SceneProperty.h"
 #include "game/interaction/AdMobBannerAds.h"
 #include "game/services/AdMobInterstitialAds.h"
+#include "game/services/TazuUser.h"
 #include "game/framework/MyFlurry.h"
 #include "game/shell/ZentaroAnim.h"
 
@@ -39,6 +40,7 @@ void Start_Anim::Start() {
     } else {
         eng::Debug::LogError("Start_Anim: the start scene has no brand video");
     }
+    TazuUser::DoInit();
     AdMobInterstitialAds::InitMobileAds();
     AdMobInterstitialAds::Instance()->InitInterstitialAds(1, false);
     AdMobBannerAds::Instance()->LoadBanner();

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/PlatformModule.h"
 #include "engine/testing/Harness.h"
 #include "game/GameComponents.h"
 #include "game/framework/AudioManager.h"
 #include "game/services/AdMobInterstitialAds.h"
-#include "game/services/AdStandInScript.h"
+#include "game/framework/AdStandInScript.h"
 #include "game/services/InterstitialAdView.h"
+#include "tests/game/support/SdkSteps.h"
 
 namespace {
 
@@ -40,16 +39,7 @@ protected:
         return ads;
     }
 
-    // Frames until done holds; each waits for the network's worker to hand over what it reports,
-    // as the real network's answers come a few frames later.
-    bool StepUntil(const std::function<bool()>& done) {
-        eng::MainThreadQueue& queue = h.world().GetModule<eng::PlatformModule>()->mainThreadQueue();
-        for (int frame = 0; frame < 10 && !done(); ++frame) {
-            queue.WaitForTask(std::chrono::seconds(1));
-            h.Step();
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return sdk_steps::StepUntil(h, done); }
 
     static bool AdOnScreen() { return eng::GameObject::Find(InterstitialAdView::kObjectName) != nullptr; }
     static float Volume() { return AudioManager::Instance()->soundVolume + AudioManager::Instance()->musicVolume; }

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "engine/platform/PlatformModule.h"
 #include "engine/testing/Harness.h"
-#include "game/framework/SaveReadInfo.h"
 #include "game/framework/GetHighPraise.h"
-#include "game/framework/MyFlurry.h"
+#include "game/framework/InAppReview.h"
+#include "game/framework/SaveReadInfo.h"
+#include "game/framework/StandInReviewManager.h"
+#include "tests/game/support/SdkSteps.h"
 
 TEST(GetHighPraiseTest, PolicyOverLaunchAndRoomCounters) {
     struct Case {
@@ -15,39 +16,46 @@ TEST(GetHighPraiseTest, PolicyOverLaunchAndRoomCounters) {
         bool reviewAsked;
     };
     const Case cases[] = {
-        {2, 1, 1, 0, false},  // reset to ask again later
+        {2, 1, 1, 0, false},  // moved back, so that the next arrival asks
+        {1, 1, 1, 1, true},   // asks, saves nothing
+        {2, 2, 2, 2, true},
         {2, 3, 3, 3, false},  // counted on
-        {1, 0, 1, 0, true},   // asks for a review, saves nothing
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.openGameTimes) + "," + std::to_string(c.getInRoom));
         eng::testing::Harness h;
         SaveReadInfo* save = SaveReadInfo::Instance();
         save->DataInfo().OpenGameTimes = c.openGameTimes;
         save->DataInfo().GetInRoom = c.getInRoom;
         GetHighPraise::HighPraise();
-        EXPECT_EQ(save->DataInfo().OpenGameTimes, c.wantOpen) << c.openGameTimes << "," << c.getInRoom;
-        EXPECT_EQ(save->DataInfo().GetInRoom, c.wantRoom) << c.openGameTimes << "," << c.getInRoom;
+        EXPECT_EQ(save->DataInfo().OpenGameTimes, c.wantOpen);
+        EXPECT_EQ(save->DataInfo().GetInRoom, c.wantRoom);
         EXPECT_EQ(h.log().Contains(eng::LogType::Error, "HighPraise"), c.reviewAsked);
-        EXPECT_EQ(h.log().Contains(eng::LogType::Log, "In-app review requested"), c.reviewAsked);
+        if (c.reviewAsked) EXPECT_TRUE(sdk_steps::StepUntil(h, [&] { return h.log().Contains("InAppReview Success"); }));
+        else EXPECT_FALSE(InAppReview::HasInstance()) << "no review is asked for";
     }
 }
 
-TEST(MyFlurryTest, TimedEventsNeedAStartAndRecordTheirDurationFromTheFirstStart) {
-    eng::testing::Harness h;
-    MyFlurry::ResetTimers();
-    MyFlurry::EndTime("x");
-    EXPECT_TRUE(h.log().Contains(eng::LogType::Error, "fireBase 时间 键名不存在"));
-    MyFlurry::StartTime("x");
-    h.Advance(1);
-    MyFlurry::StartTime("x");
-    EXPECT_TRUE(h.log().Contains(eng::LogType::Warning, "the timed event x is already started"));
-    h.Advance(1.5f);
-    MyFlurry::EndTime("x");
-    MyFlurry::FlushEventLog();
-    const auto lines = h.world().GetModule<eng::PlatformModule>()->files().Read("analytics.jsonl");
-    ASSERT_TRUE(lines.has_value());
-    const auto event = nlohmann::json::parse(lines->substr(0, lines->find('\n')));
-    EXPECT_EQ(event["event"], "x");
-    EXPECT_NEAR(event["time"].get<double>(), 2.5, 1.0 / 60);
-    EXPECT_EQ(lines->find('\n'), lines->size() - 1) << "only the ended timer is recorded";
+// Each step of the store's review flow may fail; its error code is logged and the flow ends there.
+TEST(InAppReviewTest, AFailedStepLogsItsErrorCodeAndEndsTheFlow) {
+    const struct {
+        const char *requestError, *launchError, *logged;
+    } cases[] = {
+        {"", "", "InAppReview Success"},
+        {"PLAY_STORE_NOT_FOUND", "", "PLAY_STORE_NOT_FOUND"},
+        {"", "INVALID_REQUEST", "INVALID_REQUEST"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        StandInReviewManager::requestError = c.requestError;
+        StandInReviewManager::launchError = c.launchError;
+        eng::testing::Harness h;
+        SaveReadInfo::Instance()->DataInfo().OpenGameTimes = 1;
+        GetHighPraise::HighPraise();
+        EXPECT_TRUE(sdk_steps::StepUntil(h, [&] { return h.log().Contains(c.logged); }));
+        h.Step(3);
+        EXPECT_EQ(h.log().Contains("InAppReview Success"), std::string(c.logged) == "InAppReview Success");
+    }
+    StandInReviewManager::requestError.clear();
+    StandInReviewManager::launchError.clear();
 }

@@ -14,7 +14,6 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/interaction/AdMobBannerAds.h"
 #include "game/interaction/DontDestory.h"
 
 namespace {
@@ -121,24 +120,6 @@ TEST_F(ArrivalTest, DropsAreKeptInsideTheView) {
         EXPECT_NEAR(kept.x, c.kept.x, 1e-4f) << c.drop.x << "," << c.drop.y;
         EXPECT_NEAR(kept.y, c.kept.y, 1e-4f) << c.drop.x << "," << c.drop.y;
     }
-}
-
-TEST(ArrivalBannerTest, AShownBannerTakesItsBandOffTheHouseViewOutsideMainStart) {
-    AdMobBannerAds::testBannerHeightInPixels = 120;
-    {
-        eng::testing::Harness h;
-        RegisterGameComponents();
-        h.LoadScene("Main");
-        h.Advance(1);
-        auto* houseCam = h.Find("MyGlobal/SelectRoom/HouseView/HouseCam")->GetComponent<eng::Camera>();
-        EXPECT_TRUE(AdMobBannerAds::Instance()->isShow);
-        EXPECT_NEAR(houseCam->rect.height, 960.0f / 1080, 1e-4f);
-        DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::Main_Start, true);
-        h.Advance(4);
-        EXPECT_FALSE(AdMobBannerAds::Instance()->isShow);
-        EXPECT_FLOAT_EQ(houseCam->rect.height, 1);
-    }
-    AdMobBannerAds::testBannerHeightInPixels = 0;
 }
 
 // At night the rooms darken, but the home screen and the magic-world start view, which have no

@@ -2,7 +2,7 @@
 # EXPECT is the scene object that must be active there and, when given, PLACES lists where objects
 # must be (see tools/check_dump). With SCENE the run goes straight to that scene. DATA names a
 # file copied into the data folder before the run; LOG_HAS lists texts ("|"-separated) that the
-# run's output must contain.
+# run's output must contain, and EVENTS_HAS the analytics events that must have been sent.
 file(STRINGS "${SCRIPT}" dumps REGEX "^dump ")
 if(NOT dumps)
   message(FATAL_ERROR "${SCRIPT} writes no dump to check")
@@ -33,6 +33,16 @@ foreach(text IN LISTS log_texts)
     message(FATAL_ERROR "the walk's output has no line with \"${text}\"")
   endif()
 endforeach()
+if(EVENTS_HAS)
+  file(READ "${WORK}/data/analytics.jsonl" events)
+  string(REPLACE "|" ";" event_names "${EVENTS_HAS}")
+  foreach(name IN LISTS event_names)
+    string(FIND "${events}" "\"event\":\"${name}\"" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the walk sent no analytics event \"${name}\"")
+    endif()
+  endforeach()
+endif()
 execute_process(COMMAND "${CHECK}" "${WORK}/${dump_file}" "${EXPECT}" ${PLACES} RESULT_VARIABLE checked)
 if(NOT checked EQUAL 0)
   message(FATAL_ERROR "the end of the walk (${dump_file}) failed its checks")

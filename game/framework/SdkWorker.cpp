@@ -1,4 +1,4 @@
-#include "game/services/SdkWorker.h"
+#include "game/framework/SdkWorker.h"
 
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlatformModule.h"

@@ -1,8 +1,9 @@
-#include "game/services/AdStandInScript.h"
+#include "game/framework/AdStandInScript.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Files.h"
@@ -21,6 +22,23 @@ void ReadFlag(const nlohmann::json& j, const char* key, bool& out, std::string_v
     else eng::Debug::LogError("Ads: \"" + std::string(key) + "\" in " + std::string(where) + " is not true or false");
 }
 
+void ReadConsent(const nlohmann::json& j, AdStandInScript::Consent& out, std::string_view where) {
+    using Consent = AdStandInScript::Consent;
+    static constexpr std::pair<const char*, Consent> kNames[] = {{"notRequired", Consent::NotRequired},
+                                                                 {"required", Consent::Required},
+                                                                 {"updateError", Consent::UpdateError},
+                                                                 {"formError", Consent::FormError}};
+    auto it = j.find("consent");
+    if (it == j.end()) return;
+    for (const auto& [name, consent] : kNames)
+        if (*it == name) {
+            out = consent;
+            return;
+        }
+    eng::Debug::LogError("Ads: \"consent\" in " + std::string(where) +
+                         " is not one of notRequired, required, updateError, formError");
+}
+
 }  // namespace
 
 AdStandInScript AdStandInScript::Parse(std::string_view json, std::string_view where) {
@@ -32,7 +50,10 @@ AdStandInScript AdStandInScript::Parse(std::string_view json, std::string_view w
     }
     ReadFlag(j, "interstitialFills", script.interstitialFills, where);
     ReadFlag(j, "interstitialOpens", script.interstitialOpens, where);
+    ReadFlag(j, "rewardedFills", script.rewardedFills, where);
+    ReadFlag(j, "rewardedWatchedToEnd", script.rewardedWatchedToEnd, where);
     ReadFlag(j, "bannerFills", script.bannerFills, where);
+    ReadConsent(j, script.consent, where);
     return script;
 }
 

@@ -15,8 +15,15 @@ struct AdStandInScript {
     bool interstitialFills = false;
     // A shown interstitial opens; false: it fails to show.
     bool interstitialOpens = true;
+    // A request for a rewarded ad gets one; a shown one is watched to the end before its close.
+    bool rewardedFills = false;
+    bool rewardedWatchedToEnd = true;
     // The banner's request gets an ad.
     bool bannerFills = false;
+    // What the consent library finds: no consent needed (a user outside a consent region), a
+    // consent form to show, or an error updating the consent information or loading the form.
+    enum class Consent { NotRequired, Required, UpdateError, FormError };
+    Consent consent = Consent::NotRequired;
 
     // The answers in the data folder's kFile; defaults when there is none, and a log line naming
     // the file when it is malformed.

@@ -1,5 +1,6 @@
-#include "game/services/AdPictures.h"
+#include "game/framework/AdPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -53,5 +54,14 @@ std::shared_ptr<eng::Sprite> AdPictures::CloseCross() {
 std::shared_ptr<eng::Sprite> AdPictures::BannerStrip() {
     return Paint("Ads/BannerStrip", 256, 16, [](float x, float) {
         return static_cast<int>(x * 16) % 2 ? eng::Color(1.0f, 0.80f, 0.35f) : eng::Color(1.0f, 0.65f, 0.30f);
+    });
+}
+
+std::shared_ptr<eng::Sprite> AdPictures::RoundedBox(const eng::Color& colour) {
+    return Paint("Alerts/RoundedBox", 64, 32, [colour](float x, float y) {
+        // In units of the height on the 2:1 picture, the corners a quarter of it round.
+        constexpr float r = 0.25f;
+        const float px = x * 2, dx = px - std::clamp(px, r, 2 - r), dy = y - std::clamp(y, r, 1 - r);
+        return dx * dx + dy * dy <= r * r ? colour : eng::Color::Clear();
     });
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+// The reminder that a new version is out: the native alert with "Later" and "Update", where
+// "Update" opens the app's store page.
+class GetNewVersion {
+public:
+    static void RemindUpdate();
+};

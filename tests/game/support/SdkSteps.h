@@ -1,0 +1,22 @@
+#pragma once
+#include <chrono>
+#include <functional>
+
+#include "engine/core/World.h"
+#include "engine/platform/PlatformModule.h"
+#include "engine/testing/Harness.h"
+
+namespace sdk_steps {
+
+// Frames until done holds; each first waits for the stand-in SDK's worker to hand over what it
+// reports, as a real SDK's answers come a few frames later. False when done never held.
+inline bool StepUntil(eng::testing::Harness& h, const std::function<bool()>& done, int frames = 10) {
+    eng::MainThreadQueue& queue = h.world().GetModule<eng::PlatformModule>()->mainThreadQueue();
+    for (int frame = 0; frame < frames && !done(); ++frame) {
+        queue.WaitForTask(std::chrono::seconds(1));
+        h.Step();
+    }
+    return done();
+}
+
+}  // namespace sdk_steps
