@@ -1,6 +1,7 @@
 #include "game/quest/QuestComponents.h"
 
 #include "game/quest/DD_BoneShelf.h"
+#include "game/quest/DD_CookerShelf.h"
 #include "game/quest/DD_FlagItem.h"
 #include "game/quest/DD_OpenCloseHead.h"
 #include "game/quest/DD_Wall.h"
@@ -12,4 +13,5 @@ void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<DD_OpenCloseHead>("DD_OpenCloseHead");
     r.Register<DD_FlagItem>("DD_FlagItem");
     r.Register<DD_Wall>("DD_Wall");
+    r.Register<DD_CookerShelf>("DD_CookerShelf");
 }
