@@ -1,8 +1,12 @@
 #include "game/quest/QuestComponents.h"
 
 #include "game/quest/DD_BoneShelf.h"
+#include "game/quest/DD_ColdVessel.h"
 #include "game/quest/DD_CookerShelf.h"
+#include "game/quest/DD_FireBat.h"
 #include "game/quest/DD_FlagItem.h"
+#include "game/quest/DD_Ice.h"
+#include "game/quest/DD_MagmaVessel.h"
 #include "game/quest/DD_OpenCloseHead.h"
 #include "game/quest/DD_Wall.h"
 #include "game/quest/LtoolGlobal.h"
@@ -14,4 +18,8 @@ void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<DD_FlagItem>("DD_FlagItem");
     r.Register<DD_Wall>("DD_Wall");
     r.Register<DD_CookerShelf>("DD_CookerShelf");
+    r.Register<DD_ColdVessel>("DD_ColdVessel");
+    r.Register<DD_Ice>("DD_Ice");
+    r.Register<DD_MagmaVessel>("DD_MagmaVessel");
+    r.Register<DD_FireBat>("DD_FireBat");
 }
