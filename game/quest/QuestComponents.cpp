@@ -1,6 +1,7 @@
 #include "game/quest/QuestComponents.h"
 
 #include "game/quest/DD_BoneShelf.h"
+#include "game/quest/DD_ChangeSpringColorBtn.h"
 #include "game/quest/DD_ColdVessel.h"
 #include "game/quest/DD_CookerShelf.h"
 #include "game/quest/DD_FireBat.h"
@@ -8,6 +9,9 @@
 #include "game/quest/DD_Ice.h"
 #include "game/quest/DD_MagmaVessel.h"
 #include "game/quest/DD_OpenCloseHead.h"
+#include "game/quest/DD_SpringDragon.h"
+#include "game/quest/DD_SpringSwitch.h"
+#include "game/quest/DD_SpringWaterVessel.h"
 #include "game/quest/DD_Wall.h"
 #include "game/quest/LtoolGlobal.h"
 
@@ -22,4 +26,8 @@ void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<DD_Ice>("DD_Ice");
     r.Register<DD_MagmaVessel>("DD_MagmaVessel");
     r.Register<DD_FireBat>("DD_FireBat");
+    r.Register<DD_SpringDragon>("DD_SpringDragon");
+    r.Register<DD_ChangeSpringColorBtn>("DD_ChangeSpringColorBtn");
+    r.Register<DD_SpringSwitch>("DD_SpringSwitch");
+    r.Register<DD_SpringWaterVessel>("DD_SpringWaterVessel");
 }
