@@ -8,7 +8,9 @@
 #include "game/quest/DD_FlagItem.h"
 #include "game/quest/DD_Ice.h"
 #include "game/quest/DD_MagmaVessel.h"
+#include "game/quest/DD_LittleDragon.h"
 #include "game/quest/DD_OpenCloseHead.h"
+#include "game/quest/DD_RedDragon.h"
 #include "game/quest/DD_SpringDragon.h"
 #include "game/quest/DD_SpringSwitch.h"
 #include "game/quest/DD_SpringWaterVessel.h"
@@ -22,6 +24,8 @@ void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<DD_FlagItem>("DD_FlagItem");
     r.Register<DD_Wall>("DD_Wall");
     r.Register<DD_CookerShelf>("DD_CookerShelf");
+    r.Register<DD_LittleDragon>("DD_LittleDragon");
+    r.Register<DD_RedDragon>("DD_RedDragon");
     r.Register<DD_ColdVessel>("DD_ColdVessel");
     r.Register<DD_Ice>("DD_Ice");
     r.Register<DD_MagmaVessel>("DD_MagmaVessel");
