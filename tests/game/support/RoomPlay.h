@@ -25,10 +25,13 @@ protected:
     eng::Transform* room = nullptr;
 
     // Loads the main scene and goes into the room; false (with a failure) when it is not shown.
-    bool Enter(SceneNameType scene) {
+    // beforeEntering runs once the game is up and before the room is first made (to set up the
+    // save record the room reads, say).
+    bool Enter(SceneNameType scene, const std::function<void()>& beforeEntering = {}) {
         RegisterGameComponents();
         h.LoadScene("Main");
         h.Advance(1);
+        if (beforeEntering) beforeEntering();
         DontDestory::Instance()->LoadSceneFakeAsync(scene, true);
         h.Advance(5);
         room = MyGlobal::Instance()->ActiveScene_Tf();
