@@ -5,6 +5,7 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/interaction/InteractionComponents.h"
 #include "game/kit/KitComponents.h"
+#include "game/magic/MagicComponents.h"
 #include "game/quest/QuestComponents.h"
 #include "game/rooms/RoomsComponents.h"
 #include "game/services/ServicesComponents.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
     RegisterKitComponents(r);
     RegisterRoomsComponents(r);
     RegisterQuestComponents(r);
+    RegisterMagicComponents(r);
     RegisterServicesComponents(r);
     RegisterShellComponents(r);
 }

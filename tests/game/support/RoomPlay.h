@@ -47,6 +47,21 @@ protected:
         for (DragInDoor* door : room->gameObject()->GetComponentsInChildren<DragInDoor>()) door->gameObject()->SetActive(false);
     }
 
+    // Puts the camera's x there, as a pan would.
+    void LookAt(float x) {
+        eng::Transform* cam = eng::Camera::main()->transform();
+        cam->set_position({x, cam->position().y, cam->position().z});
+        h.Step(1);
+    }
+
+    // A finger down and up again at a world point, without moving.
+    void Tap(const eng::Vector3& at) {
+        h.PressWorld(0, at);
+        h.Step(2);
+        h.Release(0);
+        h.Step(1);
+    }
+
     // Every receptor counts exactly the items it holds: those below it that name it as theirs (a
     // hand or a seat keeps them under a holder child of its own).
     void ExpectCountsAgree() const {

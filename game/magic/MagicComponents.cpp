@@ -1,0 +1,34 @@
+#include "game/magic/MagicComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/magic/DG_Bridge.h"
+#include "game/magic/DG_CloudMove.h"
+#include "game/magic/DG_Crank.h"
+#include "game/magic/DG_LightShield.h"
+#include "game/magic/DG_WeaponRackVessel.h"
+#include "game/magic/DG_GuardEyeItem.h"
+#include "game/magic/DG_Horse.h"
+#include "game/magic/DG_PrisonGate.h"
+#include "game/magic/EH_DoorGemItem.h"
+#include "game/magic/EH_HoleDoor.h"
+#include "game/magic/EH_LightScale.h"
+#include "game/magic/EH_Mushroom.h"
+#include "game/magic/EH_NiMushroom.h"
+#include "game/magic/EH_QiuQian.h"
+
+void RegisterMagicComponents(eng::ComponentRegistry& r) {
+    r.Register<DG_Bridge>("DG_Bridge");
+    r.Register<DG_CloudMove>("DG_CloudMove");
+    r.Register<DG_Crank>("DG_Crank");
+    r.Register<DG_LightShield>("DG_LightShield");
+    r.Register<DG_WeaponRackVessel>("DG_WeaponRackVessel");
+    r.Register<DG_GuardEyeItem>("DG_GuardEyeItem");
+    r.Register<DG_Horse>("DG_Horse");
+    r.Register<DG_PrisonGate>("DG_PrisonGate");
+    r.Register<EH_DoorGemItem>("EH_DoorGemItem");
+    r.Register<EH_HoleDoor>("EH_HoleDoor");
+    r.Register<EH_LightScale>("EH_LightScale");
+    r.Register<EH_Mushroom>("EH_Mushroom");
+    r.Register<EH_NiMushroom>("EH_NiMushroom");
+    r.Register<EH_QiuQian>("EH_QiuQian");
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <type_traits>
+
+#include "tests/game/support/RoomPlay.h"
+
+// A magic place of the shipped main scene, played by touch with the camera where a prop is.
+class MagicPlace : public RoomPlay {
+protected:
+    void Open(SceneNameType place) {
+        ASSERT_TRUE(Enter(place));
+        ShutDoors();
+    }
+
+    using RoomPlay::Tap;
+    void Tap(const eng::Transform* t) { Tap(t->position()); }
+
+    template <class T = eng::Transform>
+    T* Part(const std::string& path) {
+        eng::Transform* t = room->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        if constexpr (std::is_same_v<T, eng::Transform>) return t;
+        else return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    }
+};
