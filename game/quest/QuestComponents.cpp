@@ -1,7 +1,23 @@
 #include "game/quest/QuestComponents.h"
 
-#include "game/quest/LtoolGlobal.h"
+#include "game/kit/GlobalHint.h"
+#include "game/kit/HintRoll.h"
+#include "game/kit/LToolItem.h"
+#include "game/kit/LToolVessel.h"
+#include "game/kit/LToolsBar.h"
+#include "game/kit/LtoolGlobal.h"
+#include "game/kit/ToyCollect.h"
+#include "game/kit/ToyCollectInScene.h"
+#include "game/kit/ToyCollectInSceneBtn.h"
 
 void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<LtoolGlobal>("LtoolGlobal");
+    r.Register<LToolsBar>("LToolsBar");
+    r.Register<LToolItem>("LToolItem");
+    r.Register<ToyCollect>("ToyCollect");
+    r.Register<ToyCollectInScene>("ToyCollectInScene");
+    r.Register<ToyCollectInSceneBtn>("ToyCollectInSceneBtn");
+    r.Register<LToolVessel>("LToolVessel");
+    r.Register<GlobalHint>("GlobalHint");
+    r.Register<HintRoll>("HintRoll");
 }
