@@ -9,6 +9,10 @@
 #include "game/kit/ToyCollect.h"
 #include "game/kit/ToyCollectInScene.h"
 #include "game/kit/ToyCollectInSceneBtn.h"
+#include "game/quest/LToolsClue_Panel.h"
+#include "game/quest/LToolsHint.h"
+#include "game/quest/LToolsHint_Book.h"
+#include "game/quest/LToolsHint_Book_Page.h"
 
 void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<LtoolGlobal>("LtoolGlobal");
@@ -20,4 +24,8 @@ void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<LToolVessel>("LToolVessel");
     r.Register<GlobalHint>("GlobalHint");
     r.Register<HintRoll>("HintRoll");
+    r.Register<LToolsHint>("LToolsHint");
+    r.Register<LToolsHint_Book>("LToolsHint_Book");
+    r.Register<LToolsHint_Book_Page>("LToolsHint_Book_Page");
+    r.Register<LToolsClue_Panel>("LToolsClue_Panel");
 }
