@@ -1,5 +1,14 @@
 #include "game/quest/QuestComponents.h"
 
+#include "game/kit/GlobalHint.h"
+#include "game/kit/HintRoll.h"
+#include "game/kit/LToolItem.h"
+#include "game/kit/LToolVessel.h"
+#include "game/kit/LToolsBar.h"
+#include "game/kit/LtoolGlobal.h"
+#include "game/kit/ToyCollect.h"
+#include "game/kit/ToyCollectInScene.h"
+#include "game/kit/ToyCollectInSceneBtn.h"
 #include "game/quest/DD_BoneShelf.h"
 #include "game/quest/DD_ChangeSpringColorBtn.h"
 #include "game/quest/DD_ColdVessel.h"
@@ -7,18 +16,33 @@
 #include "game/quest/DD_FireBat.h"
 #include "game/quest/DD_FlagItem.h"
 #include "game/quest/DD_Ice.h"
-#include "game/quest/DD_MagmaVessel.h"
 #include "game/quest/DD_LittleDragon.h"
+#include "game/quest/DD_MagmaVessel.h"
 #include "game/quest/DD_OpenCloseHead.h"
 #include "game/quest/DD_RedDragon.h"
 #include "game/quest/DD_SpringDragon.h"
 #include "game/quest/DD_SpringSwitch.h"
 #include "game/quest/DD_SpringWaterVessel.h"
 #include "game/quest/DD_Wall.h"
-#include "game/quest/LtoolGlobal.h"
+#include "game/quest/LToolsClue_Panel.h"
+#include "game/quest/LToolsHint.h"
+#include "game/quest/LToolsHint_Book.h"
+#include "game/quest/LToolsHint_Book_Page.h"
 
 void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<LtoolGlobal>("LtoolGlobal");
+    r.Register<LToolsBar>("LToolsBar");
+    r.Register<LToolItem>("LToolItem");
+    r.Register<ToyCollect>("ToyCollect");
+    r.Register<ToyCollectInScene>("ToyCollectInScene");
+    r.Register<ToyCollectInSceneBtn>("ToyCollectInSceneBtn");
+    r.Register<LToolVessel>("LToolVessel");
+    r.Register<GlobalHint>("GlobalHint");
+    r.Register<HintRoll>("HintRoll");
+    r.Register<LToolsHint>("LToolsHint");
+    r.Register<LToolsHint_Book>("LToolsHint_Book");
+    r.Register<LToolsHint_Book_Page>("LToolsHint_Book_Page");
+    r.Register<LToolsClue_Panel>("LToolsClue_Panel");
     r.Register<DD_BoneShelf>("DD_BoneShelf");
     r.Register<DD_OpenCloseHead>("DD_OpenCloseHead");
     r.Register<DD_FlagItem>("DD_FlagItem");

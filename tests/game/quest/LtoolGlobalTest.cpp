@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/GameComponents.h"
-#include "game/quest/LtoolGlobal.h"
+#include "game/kit/LtoolGlobal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/quest/LtoolGlobal.h"
+#include "game/kit/LtoolGlobal.h"
 
 #include <charconv>
 #include <optional>

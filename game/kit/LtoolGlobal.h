@@ -7,8 +7,8 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Math.h"
 #include "game/framework/MonoSingleton.h"
-#include "game/quest/LtoolProp.h"
-#include "game/quest/LtoolSpr.h"
+#include "game/kit/LtoolProp.h"
+#include "game/kit/LtoolSpr.h"
 
 // The quest items' display names and pictures, built once from the name table (comma-separated:
 // a header line, then "member,Chinese name,English name" per item) and the scene's picture list.

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/SortingGroup.h"
+#include "game/interaction/Vessel.h"
+#include "game/kit/LToolVessel.h"
+#include "game/kit/ToyCollect.h"
+#include "game/kit/ToyCollectInScene.h"
+#include "tests/game/quest/QuestPlay.h"
+
+namespace {
+
+class QuestObjectTest : public QuestPlay {
+protected:
+    ToyCollectInScene* QuestObject(const char* name) {
+        eng::Transform* t = room->Find(std::string("QuestItems/") + name);
+        return t ? t->gameObject()->GetComponent<ToyCollectInScene>() : nullptr;
+    }
+};
+
+}  // namespace
+
+// The touch stores the new state at once; the wrapper grows, and after the flight the slot is there.
+TEST_F(QuestObjectTest, TouchCollectsIntoTheBar) {
+    Enter(SceneNameType::DragonDen);
+    ToyCollectInScene* flour = QuestObject("Flour");
+    ASSERT_TRUE(flour && flour->gameObject()->activeInHierarchy());
+    h.TapWorld(flour->transform()->position());
+    h.Step(1);
+    EXPECT_EQ(LToolStates::Get(LToolsEnum::Flour), LToolStatesEnum::IsUsing);
+    EXPECT_NE(StoredRecord().find("\"Flour\":2"), std::string::npos) << StoredRecord();
+    eng::Transform* wrapper = flour->transform()->parent();
+    ASSERT_EQ(wrapper->gameObject()->name(), "Flour");
+    EXPECT_EQ(wrapper->gameObject()->GetComponent<eng::SortingGroup>()->sortingOrder, 150);
+    h.Advance(0.45f);
+    EXPECT_NEAR(wrapper->localScale().x, 1.7f, 1e-3f);
+    EXPECT_FALSE(SlotOf(LToolsEnum::Flour));
+    h.Advance(3);
+    EXPECT_TRUE(SlotOf(LToolsEnum::Flour));
+    EXPECT_FALSE(wrapper->gameObject()->activeSelf());
+}
+
+// A puzzle that uses the item up during the flight leaves nothing for the bar.
+TEST_F(QuestObjectTest, ItemUsedDuringTheFlightGetsNoSlot) {
+    Enter(SceneNameType::DragonDen);
+    ToyCollectInScene* butter = QuestObject("Butter");
+    ASSERT_TRUE(butter);
+    butter->TMouseDown();
+    h.Advance(1.05f);
+    eng::Transform* wrapper = butter->transform()->parent();
+    ASSERT_TRUE(wrapper->gameObject()->activeSelf()) << "still flying";
+    LToolStates::Set(LToolsEnum::Butter, LToolStatesEnum::WasUsed);
+    h.Advance(3);
+    EXPECT_FALSE(SlotOf(LToolsEnum::Butter));
+}
+
+// Items already carried or used do not lie in the room again; carried ones are rebuilt in the bar.
+TEST_F(QuestObjectTest, CollectedItemsStayHidden) {
+    for (LToolStatesEnum state : {LToolStatesEnum::IsUsing, LToolStatesEnum::WasUsed}) {
+        SCOPED_TRACE(eng::EnumName(state));
+        Saved(LToolsEnum::Sugar, state);
+        Enter(SceneNameType::DragonDen);
+        ToyCollectInScene* sugar = QuestObject("Sugar");
+        ASSERT_TRUE(sugar);
+        EXPECT_FALSE(sugar->gameObject()->activeSelf());
+        DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::SelectRoom, true);
+        h.Advance(5);
+    }
+}
+
+// At the cooking station the carried flour goes onto its place, is used up for good, and the place
+// shows it on the next visit.
+TEST_F(QuestObjectTest, FlourDraggedOntoItsPlaceIsUsedUp) {
+    Saved(LToolsEnum::Flour, LToolStatesEnum::IsUsing);
+    bar()->PutInBar(LToolsEnum::Flour);
+    Enter(SceneNameType::CookFood);
+    OpenBar();
+    LToolItem* slot = SlotOf(LToolsEnum::Flour);
+    ASSERT_TRUE(slot);
+    eng::Transform* place = room->Find("IngredientPlaces/FlourPlace");
+    ASSERT_TRUE(place);
+    PressAndMove(slot, h.WorldToScreen(place->position()) - ScreenOf(slot), 10);
+    h.Release(0);
+    h.Advance(1);
+    EXPECT_EQ(LToolStates::Get(LToolsEnum::Flour), LToolStatesEnum::WasUsed);
+    EXPECT_NE(StoredRecord().find("\"Flour\":3"), std::string::npos);
+    EXPECT_FALSE(SlotOf(LToolsEnum::Flour));
+    EXPECT_TRUE(place->Find("Done")->gameObject()->activeSelf()) << "the flour lies on its place";
+    EXPECT_FALSE(place->gameObject()->GetComponentInChildren<ToyCollect>()) << "the proxy went back to the pool";
+    EXPECT_FALSE(place->gameObject()->GetComponent<eng::Collider2D>()->enabled()) << "the place takes no more";
+
+    DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::SelectRoom, true);
+    h.Advance(5);
+    Enter(SceneNameType::CookFood);
+    EXPECT_TRUE(place->Find("Done")->gameObject()->activeSelf());
+}
