@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/interaction/TouchItem.h"
 
 void DG_PrisonGate::Start() {
     for (const eng::Ref<DG_GuardEyeItem>& eye : eyes)
@@ -46,7 +45,17 @@ void DG_PrisonGate::MoveGate(float toY, const std::function<void()>& arrived) {
 void DG_PrisonGate::SetPrisonCanPut(bool canUse) {
     if (!prisonVessel) return;
     prisonVessel->SetVesselCanUse(canUse);
-    for (TouchItem* item : prisonVessel->gameObject()->GetComponentsInChildren<TouchItem>()) item->SetCanDrag(canUse);
+    if (canUse) {
+        for (const eng::Ref<TouchItem>& item : lockedByGate_)
+            if (item) item->SetCanDrag(true);
+        lockedByGate_.clear();
+        return;
+    }
+    for (TouchItem* item : prisonVessel->gameObject()->GetComponentsInChildren<TouchItem>()) {
+        if (!item->canTouch) continue;
+        item->SetCanDrag(false);
+        lockedByGate_.emplace_back(item);
+    }
 }
 
 void DG_PrisonGate::Reflect(eng::FieldTable<DG_PrisonGate>& t) {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "game/interaction/TouchItem.h"
 #include "game/interaction/Vessel.h"
 #include "game/magic/DG_GuardEyeItem.h"
 
@@ -27,11 +28,14 @@ public:
     void Start() override;
     // Retargets the gate from wherever it is to the height for the eyes' states.
     void OnEyeMove();
-    // The cell receptor and everything touchable inside it take part in play or not.
+    // The cell receptor and everything touchable inside it take part in play or not. Unlocking
+    // gives back only what locking took: an item that was already locked by its own logic stays so.
     void SetPrisonCanPut(bool canUse);
 
     static void Reflect(eng::FieldTable<DG_PrisonGate>& t);
 
 private:
     void MoveGate(float toY, const std::function<void()>& arrived);
+
+    std::vector<eng::Ref<TouchItem>> lockedByGate_;
 };

@@ -79,6 +79,22 @@ TEST_F(DungeonTest, ADoubleTapOnAnEyeLeavesTheGateAtTheHeightOfTheFinalStates) {
     EXPECT_FALSE(CellOpen());
 }
 
+TEST_F(DungeonTest, OpeningTheCellGivesBackOnlyWhatLockingItTook) {
+    Tap(Part("Prison/EyeL"));
+    Tap(Part("Prison/EyeR"));
+    h.Advance(1);
+    ASSERT_TRUE(prisoner->canTouch);
+    // Something else has locked the bear (as a quest object locks its own receptor's items).
+    prisoner->SetCanDrag(false);
+    Tap(Part("Prison/EyeL"));
+    h.Advance(6);
+    ASSERT_FALSE(gate->prisonVessel->this_Coll()->enabled());
+    Tap(Part("Prison/EyeL"));
+    h.Advance(1);
+    EXPECT_TRUE(gate->prisonVessel->this_Coll()->enabled());
+    EXPECT_FALSE(prisoner->canTouch) << "the gate does not unlock what it did not lock";
+}
+
 TEST_F(DungeonTest, RaisingTheBridgeLetsWhatLiesOnItFallAndTheCrankEndsAsItBegan) {
     auto* bridge = Part<DG_Bridge>("Drawbridge");
     Goods* sword = Part<Goods>("Sword");
