@@ -1,5 +1,7 @@
 #include "game/kit/KitComponents.h"
 
+#include "game/kit/A111.h"
+#include "game/kit/A2.h"
 #include "game/kit/Aut_DragToCreate.h"
 #include "game/kit/Aut_Flower.h"
 #include "game/kit/Aut_FlowerKettle.h"
@@ -28,6 +30,7 @@
 #include "game/kit/DragToCreateSth.h"
 #include "game/kit/Dragtoplay.h"
 #include "game/kit/EndToTargetVessel.h"
+#include "game/kit/EyeBlink.h"
 #include "game/kit/Fangai.h"
 #include "game/kit/Fenbi.h"
 #include "game/kit/FireplaceVessel.h"
@@ -37,14 +40,21 @@
 #include "game/kit/FManager.h"
 #include "game/kit/Food_CustomGrow.h"
 #include "game/kit/GoodsInSand.h"
+#include "game/kit/Guangzhu.h"
 #include "game/kit/Hehua.h"
+#include "game/kit/HintHand.h"
 #include "game/kit/Jiaodu.h"
+#include "game/kit/LittleGame.h"
+#include "game/kit/LunBoUI.h"
+#include "game/kit/Luz.h"
 #include "game/kit/Move_Star.h"
 #include "game/kit/MoveAndReset.h"
 #include "game/kit/MoveandSet.h"
 #include "game/kit/OpenCloseDrawer.h"
 #include "game/kit/OpenCloseShelf_Coll.h"
+#include "game/kit/ParMove.h"
 #include "game/kit/Penquan.h"
+#include "game/kit/PicSaveRead.h"
 #include "game/kit/PlayAnimRandom_Click.h"
 #include "game/kit/PlayAnimRandomReturn_Click.h"
 #include "game/kit/PlayAnimRandomTime.h"
@@ -54,6 +64,8 @@
 #include "game/kit/Port_FishMoveRange.h"
 #include "game/kit/Qipao.h"
 #include "game/kit/Quxian.h"
+#include "game/kit/SunTfMove.h"
+#include "game/kit/SwitchObjTime.h"
 
 void RegisterKitComponents(eng::ComponentRegistry& r) {
     // Spawners and effects.
@@ -92,6 +104,19 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<Aut_FlowerKettle>("Aut_FlowerKettle");
     r.Register<Aut_Manure>("Aut_Manure");
     r.Register<Aut_DragToCreate>("Aut_DragToCreate");
+    // Ambient motion and hints.
+    r.Register<HintHand>("HintHand");
+    r.Register<ParMove>("ParMove");
+    r.Register<EyeBlink>("EyeBlink");
+    r.Register<Luz>("Luz");
+    r.Register<SwitchObjTime>("SwitchObjTime");
+    r.Register<LunBoUI>("LunBoUI");
+    r.Register<Guangzhu>("Guangzhu");
+    r.Register<A2>("A2");
+    r.Register<SunTfMove>("SunTfMove");
+    r.Register<LittleGame>("LittleGame");
+    r.Register<A111>("A111");
+    r.Register<PicSaveRead>("PicSaveRead");
     // Scenery kit.
     r.Register<Bianse>("Bianse");
     r.Register<Caidai>("Caidai");

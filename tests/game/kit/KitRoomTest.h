@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/interaction/SceneProperty.h"
 #include "tests/game/support/RoomPlay.h"
+
+// A prop's local (or world) z angle in [-180, 180].
+inline float Z(const eng::Transform* t, bool world = false) {
+    return std::remainder(world ? t->eulerAngles().z : t->localEulerAngles().z, 360.0f);
+}
 
 // The shipped main scene switched to one of its rooms, with the kit's props as the room places
 // them; touches go in at world points, with the camera first brought over the prop.

@@ -13,12 +13,6 @@
 #include "game/kit/Food_CustomGrow.h"
 #include "tests/game/kit/KitRoomTest.h"
 
-namespace {
-float Z(const eng::Transform* t, bool world = false) {
-    return std::remainder(world ? t->eulerAngles().z : t->localEulerAngles().z, 360.0f);
-}
-}  // namespace
-
 TEST(ClampAngleTest, FoldsIntoHalfTurnsThenClamps) {
     struct Case {
         float angle, min, max, expected;

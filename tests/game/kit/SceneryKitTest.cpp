@@ -16,10 +16,6 @@
 #include "game/kit/Quxian.h"
 #include "tests/game/kit/KitRoomTest.h"
 
-namespace {
-float Z(const eng::Transform* t) { return std::remainder(t->localEulerAngles().z, 360.0f); }
-}  // namespace
-
 // The party streamers: taps 1 to 3 pop one streamer each, tap 4 pops all three, tap 5 the first.
 TEST_F(KitRoomTest, StreamersPopOneByOneThenAllTogether) {
     ASSERT_TRUE(Enter(SceneNameType::GameRoom));
