@@ -18,18 +18,13 @@ namespace {
 
 // The shipped main scene at the home screen, with the banner loaded as the start screen does it;
 // every height the banner reports to the screen fitting is recorded.
-class BannerTest : public ::testing::Test {
+class BannerTest : public sdk_steps::StandInAdsTest {
 protected:
     void SetUp() override {
-        AdStandInScript::Reset();
-        RegisterGameComponents();
-        h.LoadScene("Main");
-        h.Advance(1);
+        StandInAdsTest::SetUp();
         SelectRoomMag::Instance()->BannerHeightInPixel.Add([this](float px) { reports.push_back(px); });
         houseCam = h.Find("MyGlobal/SelectRoom/HouseView/HouseCam")->GetComponent<eng::Camera>();
     }
-    void TearDown() override { AdStandInScript::Reset(); }
-
     AdMobBannerAds* Load(bool fills) {
         AdStandInScript::Current().bannerFills = fills;
         AdMobBannerAds* banner = AdMobBannerAds::Instance();
@@ -50,7 +45,6 @@ protected:
         return view && view->activeInHierarchy();
     }
 
-    eng::testing::Harness h;
     std::vector<float> reports;
     eng::Camera* houseCam = nullptr;
 };

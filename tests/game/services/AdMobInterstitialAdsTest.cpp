@@ -18,16 +18,8 @@ const eng::Vector2 kCloseButton{1920 - 40 - 60, 1080 - 40 - 60};
 
 // The shipped main scene at the home screen, the stand-in network scripted by each test, and
 // the interstitial set up as the start screen does it.
-class InterstitialTest : public ::testing::Test {
+class InterstitialTest : public sdk_steps::StandInAdsTest {
 protected:
-    void SetUp() override {
-        AdStandInScript::Reset();
-        RegisterGameComponents();
-        h.LoadScene("Main");
-        h.Advance(1);
-    }
-    void TearDown() override { AdStandInScript::Reset(); }
-
     AdMobInterstitialAds* StartAds(bool fills, bool opens = true) {
         AdStandInScript::Current().interstitialFills = fills;
         AdStandInScript::Current().interstitialOpens = opens;
@@ -44,7 +36,6 @@ protected:
     static bool AdOnScreen() { return eng::GameObject::Find(InterstitialAdView::kObjectName) != nullptr; }
     static float Volume() { return AudioManager::Instance()->soundVolume + AudioManager::Instance()->musicVolume; }
 
-    eng::testing::Harness h;
     int calls = 0;
     CallBack<> count = [this] { ++calls; };
 };

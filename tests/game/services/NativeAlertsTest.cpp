@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
+#include "game/services/GetNewVersion.h"
 #include "game/services/MyAlert.h"
 #include "game/services/StandInAlertView.h"
 #include "game/services/TazuUtils.h"
@@ -92,6 +93,22 @@ TEST_F(NativeAlertTest, MyAlertNeedsThreeStringsAndReportsTheTappedIndexToItsCal
     ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return tapped >= 0; }));
     EXPECT_EQ(tapped, 1) << "the callback current when the alert showed";
     EXPECT_TRUE(h.log().Contains("Button tapped: 1"));
+}
+
+TEST_F(NativeAlertTest, TheNewVersionReminderOpensTheStorePageOnlyOnUpdate) {
+    GetNewVersion::RemindUpdate();
+    EXPECT_EQ(TextOf("Panel/Button0/Label"), "Later");
+    EXPECT_EQ(TextOf("Panel/Button1/Label"), "Update");
+    h.Tap({750, 360});
+    h.Advance(0.5f);
+    EXPECT_FALSE(gate.Shown());
+
+    GetNewVersion::RemindUpdate();
+    h.Tap({1170, 360});
+    ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return gate.Shown(); }));
+    gate.Pass();
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_EQ(Opened()[0].rfind("https://apps.apple.com/app/id", 0), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/PlatformModule.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
@@ -15,6 +16,7 @@
 #include "game/interaction/DontDestory.h"
 #include "game/shell/SelectItem.h"
 #include "game/framework/SelectRoomMag.h"
+#include "game/framework/StandInAnalytics.h"
 
 namespace {
 
@@ -140,7 +142,9 @@ TEST_F(RoomListTest, RecommendationCardOpensItsPromotionAndEntersNothing) {
     h.Tap({960, kCardBandY});
     h.Advance(0.3f);
     const std::string promo = "promo" + std::to_string(list->tuijianIndex);
-    EXPECT_TRUE(h.log().Contains("推荐" + promo + "点击次数"));
+    StandInAnalytics::Flush();
+    const auto sent = h.world().GetModule<eng::PlatformModule>()->files().Read(StandInAnalytics::kFile);
+    EXPECT_NE(sent.value_or("").find("推荐" + promo + "点击次数"), std::string::npos) << "the click event is sent";
     EXPECT_EQ(DontDestory::Instance()->nextSceneName, SceneNameType::None) << "no room is entered";
     EXPECT_TRUE(list->gameObject()->activeSelf());
 }

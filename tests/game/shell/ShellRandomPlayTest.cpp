@@ -18,7 +18,7 @@ namespace {
 bool IsTraceLine(std::string_view m) {
     SceneNameType scene{};
     return m == "Instance----------->" || m == "ShowLoading-------->" || m == "CloseLoading" || m == "HighPraise" ||
-           m.starts_with("UpEndPos--->curIndex") || m.starts_with("UpEndPos---Click") || eng::TryParseEnum(m, scene);
+           m.starts_with("Banner view failed to load an ad with error : ") || m.starts_with("UpEndPos--->curIndex") || m.starts_with("UpEndPos---Click") || eng::TryParseEnum(m, scene);
 }
 
 // Where the shell's buttons stand (screen pixels, origin bottom left), so that random play also

@@ -2,9 +2,13 @@
 #include <chrono>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/World.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/testing/Harness.h"
+#include "game/GameComponents.h"
+#include "game/framework/AdStandInScript.h"
 
 namespace sdk_steps {
 
@@ -18,5 +22,20 @@ inline bool StepUntil(eng::testing::Harness& h, const std::function<bool()>& don
     }
     return done();
 }
+
+// The shipped main scene at the home screen, with the stand-in ad network's answers fresh for
+// each test to script.
+class StandInAdsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AdStandInScript::Reset();
+        RegisterGameComponents();
+        h.LoadScene("Main");
+        h.Advance(1);
+    }
+    void TearDown() override { AdStandInScript::Reset(); }
+
+    eng::testing::Harness h;
+};
 
 }  // namespace sdk_steps
