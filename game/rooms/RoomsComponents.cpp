@@ -12,6 +12,8 @@
 #include "game/rooms/OpenLight.h"
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
+#include "game/rooms/RopeBridge.h"
+#include "game/rooms/ShuiguanM.h"
 #include "game/rooms/SugarManager.h"
 #include "game/rooms/TellingTime.h"
 #include "game/rooms/Zhuzhaideng.h"
@@ -27,6 +29,8 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<OpenLight>("OpenLight");
     r.Register<OpenLightDB>("OpenLightDB");
     r.Register<OpenLightOrder>("OpenLightOrder");
+    r.Register<RopeBridge>("RopeBridge");
+    r.Register<ShuiguanM>("ShuiguanM");
     r.Register<SugarManager>("SugarManager");
     r.Register<TellingTime>("TellingTime");
     r.Register<Topple>("Topple");
