@@ -9,11 +9,13 @@
 #include "game/rooms/ClickTotake.h"
 #include "game/rooms/Clicktoshow.h"
 #include "game/rooms/Cottoncandy.h"
+#include "game/rooms/Huawen.h"
 #include "game/rooms/OpenLight.h"
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
 #include "game/rooms/RopeBridge.h"
 #include "game/rooms/ShuiguanM.h"
+#include "game/rooms/StoveVessel.h"
 #include "game/rooms/SugarManager.h"
 #include "game/rooms/TellingTime.h"
 #include "game/rooms/Zhuzhaideng.h"
@@ -26,11 +28,13 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<ClickTotake>("ClickTotake");
     r.Register<Clicktoshow>("Clicktoshow");
     r.Register<Cottoncandy>("Cottoncandy");
+    r.Register<Huawen>("Huawen");
     r.Register<OpenLight>("OpenLight");
     r.Register<OpenLightDB>("OpenLightDB");
     r.Register<OpenLightOrder>("OpenLightOrder");
     r.Register<RopeBridge>("RopeBridge");
     r.Register<ShuiguanM>("ShuiguanM");
+    r.Register<StoveVessel>("StoveVessel");
     r.Register<SugarManager>("SugarManager");
     r.Register<TellingTime>("TellingTime");
     r.Register<Topple>("Topple");
