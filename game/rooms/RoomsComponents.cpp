@@ -8,6 +8,7 @@
 #include "game/rooms/ClickToCreat.h"
 #include "game/rooms/ClickTotake.h"
 #include "game/rooms/Clicktoshow.h"
+#include "game/rooms/ConveyorVessel.h"
 #include "game/rooms/Cottoncandy.h"
 #include "game/rooms/Huawen.h"
 #include "game/rooms/Movewithd.h"
@@ -30,6 +31,7 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<ClickToCreat>("ClickToCreat");
     r.Register<ClickTotake>("ClickTotake");
     r.Register<Clicktoshow>("Clicktoshow");
+    r.Register<ConveyorVessel>("ConveyorVessel");
     r.Register<Cottoncandy>("Cottoncandy");
     r.Register<Huawen>("Huawen");
     r.Register<Movewithd>("Movewithd");
