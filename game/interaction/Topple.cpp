@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/FieldTable.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Waits.h"
@@ -23,7 +24,13 @@ void Topple::Start() {
     }
     if (eng::Transform* spout = transform()->Find(kSpout))
         toHit_Coll.Reset(spout->gameObject()->GetComponent<eng::BoxCollider>());
-    if (toHit_Coll) toHit_Coll->set_enabled(false);
+    if (!toHit_Coll) {
+        // Without a spout there is nothing to pour on: the item stays an ordinary one.
+        eng::Debug::LogError("Topple on " + gameObject()->name() + ": no child \"" + kSpout +
+                             "\" with a box collider; it does not pour");
+        return;
+    }
+    toHit_Coll->set_enabled(false);
     if (auto* item = GetComponent<TouchItem>()) {
         item->MyOnTouchDown.Add(this, [this] { OnTouchDown(); });
         item->MyOnTouchUp.Add(this, [this] { OnTouchUp(); });
@@ -44,6 +51,7 @@ void Topple::OnTouchDown() {
 void Topple::OnTouchUp() {
     // A stale handle (the player went on to another clip) stops nothing.
     sourceItem = AudioManager::Instance()->StopSound(sourceItem);
+    rotate_Tween.Kill();
     if (dragRotateTf) rotate_Tween = eng::DOLocalRotate(dragRotateTf.get(), {0, 0, 0}, kTiltSeconds);
     if (effect) effect->SetActive(false);
     StopCoroutine(kRoutine);

@@ -4,21 +4,47 @@
 #include "game/interaction/Topple.h"
 #include "game/rooms/CakeVessel.h"
 #include "game/rooms/ChangeWeather.h"
+#include "game/rooms/ClickCreat.h"
+#include "game/rooms/ClickToCreat.h"
+#include "game/rooms/ClickTotake.h"
 #include "game/rooms/Clicktoshow.h"
+#include "game/rooms/ConveyorVessel.h"
+#include "game/rooms/Cottoncandy.h"
+#include "game/rooms/Huawen.h"
+#include "game/rooms/Movewithd.h"
 #include "game/rooms/OpenLight.h"
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
+#include "game/rooms/RopeBridge.h"
+#include "game/rooms/RotaChair.h"
+#include "game/rooms/ShuiguanM.h"
+#include "game/rooms/StoveVessel.h"
+#include "game/rooms/SugarManager.h"
 #include "game/rooms/TellingTime.h"
+#include "game/rooms/TiaoVessel.h"
 #include "game/rooms/Zhuzhaideng.h"
 
 void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<CakeVessel>("CakeVessel");
     r.Register<ChangeWeather>("ChangeWeather");
+    r.Register<ClickCreat>("ClickCreat");
+    r.Register<ClickToCreat>("ClickToCreat");
+    r.Register<ClickTotake>("ClickTotake");
     r.Register<Clicktoshow>("Clicktoshow");
+    r.Register<ConveyorVessel>("ConveyorVessel");
+    r.Register<Cottoncandy>("Cottoncandy");
+    r.Register<Huawen>("Huawen");
+    r.Register<Movewithd>("Movewithd");
     r.Register<OpenLight>("OpenLight");
     r.Register<OpenLightDB>("OpenLightDB");
     r.Register<OpenLightOrder>("OpenLightOrder");
+    r.Register<RopeBridge>("RopeBridge");
+    r.Register<RotaChair>("RotaChair");
+    r.Register<ShuiguanM>("ShuiguanM");
+    r.Register<StoveVessel>("StoveVessel");
+    r.Register<SugarManager>("SugarManager");
     r.Register<TellingTime>("TellingTime");
+    r.Register<TiaoVessel>("TiaoVessel");
     r.Register<Topple>("Topple");
     r.Register<Zhuzhaideng>("Zhuzhaideng");
 }

@@ -217,6 +217,47 @@ TEST_F(ToppleTest, ReportsOnlyWhatStayedUnderTheSpoutForHalfASecond) {
     EXPECT_EQ(hits.size(), 2u) << "no report after the touch ends";
 }
 
+// Held for 2.2 s over a marker that stays: reported at about 0.5, 1.0, 1.5 and 2.0 s, to every
+// handler in the order they were added.
+TEST_F(ToppleTest, AMarkerThatStaysIsReportedEveryHalfSecondToEachHandlerInOrder) {
+    eng::BoxCollider* stays = Puddle("Stays");
+    std::vector<int> order;
+    topple->onHitIn.Add([&order](eng::BoxCollider*) { order.push_back(1); });
+    topple->onHitIn.Add([&order](eng::BoxCollider*) { order.push_back(2); });
+    h.Step();
+    item->MyOnTouchDown.Invoke();
+    h.Advance(2.2f);
+    item->MyOnTouchUp.Invoke();
+    h.Advance(1);
+    EXPECT_EQ(hits, std::vector<eng::BoxCollider*>(4, stays));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2, 1, 2, 1, 2}));
+}
+
+// Let go in the middle of its tilt, the can tilts straight back instead of finishing the tilt.
+TEST_F(ToppleTest, LetGoMidTiltItTiltsBack) {
+    h.Step();
+    item->MyOnTouchDown.Invoke();
+    h.Advance(0.1f);
+    item->MyOnTouchUp.Invoke();
+    h.Advance(0.3f);
+    EXPECT_NEAR(std::remainder(item->transform()->localEulerAngles().z, 360.0f), 0, 1e-2f);
+}
+
+// Without a spout child the pourer says so and stays an ordinary item.
+TEST_F(RoomPropsTest, APourerWithoutASpoutIsInert) {
+    eng::GameObject* can = Prop("NoSpout");
+    auto* item = can->AddComponent<TouchItem>();
+    auto* topple = can->AddComponent<Topple>();
+    int hits = 0;
+    topple->onHitIn.Add([&hits](eng::BoxCollider*) { ++hits; });
+    h.Step();
+    EXPECT_TRUE(h.log().Contains(eng::LogType::Error, "no child \"HitColl\""));
+    item->MyOnTouchDown.Invoke();
+    h.Advance(1.2f);
+    EXPECT_EQ(hits, 0);
+    EXPECT_FALSE(topple->sourceItem);
+}
+
 class CakeVesselTest : public RoomPropsTest {
 protected:
     // A cupboard with the two door buttons and the oven receptor, a mould inside.
