@@ -2,9 +2,13 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/interaction/Topple.h"
+#include "game/rooms/Bianjie.h"
 #include "game/rooms/CakeVessel.h"
 #include "game/rooms/ChangeWeather.h"
 #include "game/rooms/Clicktoshow.h"
+#include "game/rooms/DanzhuManager.h"
+#include "game/rooms/DragLingjian.h"
+#include "game/rooms/LingjianM.h"
 #include "game/rooms/OpenLight.h"
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
@@ -12,9 +16,13 @@
 #include "game/rooms/Zhuzhaideng.h"
 
 void RegisterRoomsComponents(eng::ComponentRegistry& r) {
+    r.Register<Bianjie>("Bianjie");
     r.Register<CakeVessel>("CakeVessel");
     r.Register<ChangeWeather>("ChangeWeather");
     r.Register<Clicktoshow>("Clicktoshow");
+    r.Register<DanzhuManager>("DanzhuManager");
+    r.Register<DragLingjian>("DragLingjian");
+    r.Register<LingjianM>("LingjianM");
     r.Register<OpenLight>("OpenLight");
     r.Register<OpenLightDB>("OpenLightDB");
     r.Register<OpenLightOrder>("OpenLightOrder");

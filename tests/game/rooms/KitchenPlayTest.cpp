@@ -18,19 +18,6 @@ protected:
         ShutDoors();
     }
 
-    void LookAt(float x) {
-        eng::Transform* cam = eng::Camera::main()->transform();
-        cam->set_position({x, cam->position().y, cam->position().z});
-        h.Step(1);
-    }
-
-    void Tap(const eng::Vector3& at) {
-        h.PressWorld(0, at);
-        h.Step(2);
-        h.Release(0);
-        h.Step(1);
-    }
-
     template <class T>
     T* Item(const char* name) {
         T* found = FindHelper::FindChild<T>(room, name);

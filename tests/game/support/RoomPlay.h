@@ -55,6 +55,21 @@ protected:
         }
     }
 
+    // Puts the camera at x, keeping its height.
+    void LookAt(float x) {
+        eng::Transform* cam = eng::Camera::main()->transform();
+        cam->set_position({x, cam->position().y, cam->position().z});
+        h.Step(1);
+    }
+
+    // A quick tap with one finger on what lies at the world point.
+    void Tap(const eng::Vector3& at) {
+        h.PressWorld(0, at);
+        h.Step(2);
+        h.Release(0);
+        h.Step(1);
+    }
+
     // A finger carries what lies under `from` so that the item rides over `to`, and lets go there
     // after holding it for `hold` seconds.
     void Carry(const eng::Vector3& from, const eng::Vector3& to, float hold = 0) {
