@@ -2,31 +2,45 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/interaction/Topple.h"
+#include "game/rooms/AlwaysSound.h"
 #include "game/rooms/Bianjie.h"
+#include "game/rooms/CDLogic.h"
 #include "game/rooms/CakeVessel.h"
 #include "game/rooms/ChangeWeather.h"
+#include "game/rooms/ClickChangeBg.h"
 #include "game/rooms/Clicktoshow.h"
 #include "game/rooms/DanzhuManager.h"
+#include "game/rooms/Dikuai.h"
 #include "game/rooms/DragLingjian.h"
 #include "game/rooms/LingjianM.h"
+#include "game/rooms/MusicManager.h"
 #include "game/rooms/OpenLight.h"
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
 #include "game/rooms/TellingTime.h"
+#include "game/rooms/ZhuanManager.h"
+#include "game/rooms/ZhuanVessel.h"
 #include "game/rooms/Zhuzhaideng.h"
 
 void RegisterRoomsComponents(eng::ComponentRegistry& r) {
+    r.Register<AlwaysSound>("AlwaysSound");
     r.Register<Bianjie>("Bianjie");
+    r.Register<CDLogic>("CDLogic");
     r.Register<CakeVessel>("CakeVessel");
     r.Register<ChangeWeather>("ChangeWeather");
+    r.Register<ClickChangeBg>("ClickChangeBg");
     r.Register<Clicktoshow>("Clicktoshow");
     r.Register<DanzhuManager>("DanzhuManager");
+    r.Register<Dikuai>("Dikuai");
     r.Register<DragLingjian>("DragLingjian");
     r.Register<LingjianM>("LingjianM");
+    r.Register<MusicManager>("MusicManager");
     r.Register<OpenLight>("OpenLight");
     r.Register<OpenLightDB>("OpenLightDB");
     r.Register<OpenLightOrder>("OpenLightOrder");
     r.Register<TellingTime>("TellingTime");
     r.Register<Topple>("Topple");
+    r.Register<ZhuanManager>("ZhuanManager");
+    r.Register<ZhuanVessel>("ZhuanVessel");
     r.Register<Zhuzhaideng>("Zhuzhaideng");
 }
