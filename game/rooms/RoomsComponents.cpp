@@ -6,12 +6,17 @@
 #include "game/rooms/Bianjie.h"
 #include "game/rooms/CDLogic.h"
 #include "game/rooms/CakeVessel.h"
+#include "game/rooms/ChairTrue.h"
 #include "game/rooms/ChangeWeather.h"
 #include "game/rooms/ClickChangeBg.h"
 #include "game/rooms/Clicktoshow.h"
 #include "game/rooms/DanzhuManager.h"
 #include "game/rooms/Dikuai.h"
 #include "game/rooms/DragLingjian.h"
+#include "game/rooms/DragPlaysound.h"
+#include "game/rooms/DragTrue.h"
+#include "game/rooms/HitPlaysound.h"
+#include "game/rooms/InhandTrue.h"
 #include "game/rooms/LingjianM.h"
 #include "game/rooms/MusicManager.h"
 #include "game/rooms/OpenLight.h"
@@ -27,12 +32,17 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<Bianjie>("Bianjie");
     r.Register<CDLogic>("CDLogic");
     r.Register<CakeVessel>("CakeVessel");
+    r.Register<ChairTrue>("ChairTrue");
     r.Register<ChangeWeather>("ChangeWeather");
     r.Register<ClickChangeBg>("ClickChangeBg");
     r.Register<Clicktoshow>("Clicktoshow");
     r.Register<DanzhuManager>("DanzhuManager");
     r.Register<Dikuai>("Dikuai");
     r.Register<DragLingjian>("DragLingjian");
+    r.Register<DragPlaysound>("DragPlaysound");
+    r.Register<DragTrue>("DragTrue");
+    r.Register<HitPlaysound>("HitPlaysound");
+    r.Register<InhandTrue>("InhandTrue");
     r.Register<LingjianM>("LingjianM");
     r.Register<MusicManager>("MusicManager");
     r.Register<OpenLight>("OpenLight");
