@@ -251,6 +251,21 @@ void MyGlobal::UpdateRoomRecords(SceneNameType scene) {
     RoomAnalytics::LogSwitch(previous, scene);
 }
 
+void MyGlobal::CloseOverlay() {
+    // Entry 1 is the overlay's backdrop; when it is a room other than the current one it goes
+    // again with the overlay, so that one room shows.
+    if (sceneObj.size() > 1 && sceneObj[1]) {
+        SceneNameType backdrop{};
+        const bool otherRoom = eng::TryParseEnum(sceneObj[1]->name(), backdrop) && backdrop != ActiveScene_Enum;
+        sceneObj[1]->SetActive(!otherRoom);
+    }
+    if (auto* router = eng::FindObjectOfType<TouchFrame>()) router->set_enabled(true);
+    if (auto* camera = eng::FindObjectOfType<MoveCam>()) camera->canUse = true;
+    // Forgotten at once, not when the destroy lands, so that the next switch is not refused.
+    if (Gameobj) eng::World::Current().Destroy(Gameobj.get());
+    Gameobj.Reset();
+}
+
 eng::GameObject* MyGlobal::EffectTemplate(const std::string& path) {
     eng::Ref<eng::GameObject>& cached = effects_[path];
     if (!cached) cached.Reset(eng::Resources::Load<eng::GameObject>(path));

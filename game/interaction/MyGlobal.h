@@ -24,6 +24,8 @@ public:
     eng::Ref<eng::Transform> ondragParent;
     // The open overlay; set exactly while one is open.
     eng::Ref<eng::GameObject> Gameobj;
+    // Destroys the open overlay and gives the room back its touches and camera pan.
+    void CloseOverlay();
     int ondragZPos = -10;
     eng::Ref<eng::Transform> leftRange;
     eng::Ref<eng::Transform> rightDownRange;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,10 @@ SceneMusicGlobal* SceneMusicGlobal::Instance() {
 
 void SceneMusicGlobal::OnDisable() {
     if (instance_ == this) instance_.Reset();
+    // Band parts left playing stop with the room; their mute must not silence every other room.
+    if (allYueqi.empty()) return;
+    allYueqi.clear();
+    if (eng::AudioSource* music = AudioManager::Instance()->musicAudioSource.get()) music->set_enabled(true);
 }
 
 void SceneMusicGlobal::Start() {

@@ -2,16 +2,30 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/interaction/Topple.h"
+#include "game/rooms/AlwaysSound.h"
+#include "game/rooms/Bianjie.h"
+#include "game/rooms/CDLogic.h"
 #include "game/rooms/CakeVessel.h"
+#include "game/rooms/ChairTrue.h"
 #include "game/rooms/ChangeWeather.h"
+#include "game/rooms/ClickChangeBg.h"
 #include "game/rooms/ClickCreat.h"
 #include "game/rooms/ClickToCreat.h"
 #include "game/rooms/ClickTotake.h"
 #include "game/rooms/Clicktoshow.h"
 #include "game/rooms/ConveyorVessel.h"
 #include "game/rooms/Cottoncandy.h"
+#include "game/rooms/DanzhuManager.h"
+#include "game/rooms/Dikuai.h"
+#include "game/rooms/DragLingjian.h"
+#include "game/rooms/DragPlaysound.h"
+#include "game/rooms/DragTrue.h"
+#include "game/rooms/HitPlaysound.h"
 #include "game/rooms/Huawen.h"
+#include "game/rooms/InhandTrue.h"
+#include "game/rooms/LingjianM.h"
 #include "game/rooms/Movewithd.h"
+#include "game/rooms/MusicManager.h"
 #include "game/rooms/OpenLight.h"
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
@@ -22,19 +36,35 @@
 #include "game/rooms/SugarManager.h"
 #include "game/rooms/TellingTime.h"
 #include "game/rooms/TiaoVessel.h"
+#include "game/rooms/ZhuanManager.h"
+#include "game/rooms/ZhuanVessel.h"
 #include "game/rooms/Zhuzhaideng.h"
 
 void RegisterRoomsComponents(eng::ComponentRegistry& r) {
+    r.Register<AlwaysSound>("AlwaysSound");
+    r.Register<Bianjie>("Bianjie");
     r.Register<CakeVessel>("CakeVessel");
+    r.Register<CDLogic>("CDLogic");
+    r.Register<ChairTrue>("ChairTrue");
     r.Register<ChangeWeather>("ChangeWeather");
+    r.Register<ClickChangeBg>("ClickChangeBg");
     r.Register<ClickCreat>("ClickCreat");
     r.Register<ClickToCreat>("ClickToCreat");
-    r.Register<ClickTotake>("ClickTotake");
     r.Register<Clicktoshow>("Clicktoshow");
+    r.Register<ClickTotake>("ClickTotake");
     r.Register<ConveyorVessel>("ConveyorVessel");
     r.Register<Cottoncandy>("Cottoncandy");
+    r.Register<DanzhuManager>("DanzhuManager");
+    r.Register<Dikuai>("Dikuai");
+    r.Register<DragLingjian>("DragLingjian");
+    r.Register<DragPlaysound>("DragPlaysound");
+    r.Register<DragTrue>("DragTrue");
+    r.Register<HitPlaysound>("HitPlaysound");
     r.Register<Huawen>("Huawen");
+    r.Register<InhandTrue>("InhandTrue");
+    r.Register<LingjianM>("LingjianM");
     r.Register<Movewithd>("Movewithd");
+    r.Register<MusicManager>("MusicManager");
     r.Register<OpenLight>("OpenLight");
     r.Register<OpenLightDB>("OpenLightDB");
     r.Register<OpenLightOrder>("OpenLightOrder");
@@ -46,5 +76,7 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<TellingTime>("TellingTime");
     r.Register<TiaoVessel>("TiaoVessel");
     r.Register<Topple>("Topple");
+    r.Register<ZhuanManager>("ZhuanManager");
+    r.Register<ZhuanVessel>("ZhuanVessel");
     r.Register<Zhuzhaideng>("Zhuzhaideng");
 }

@@ -14,6 +14,12 @@ void TellingTime::TellTime() {
     if (isFinished) StartCoroutine(TellTime_Ienumer());
 }
 
+void TellingTime::OnDisable() {
+    MyCollButton::OnDisable();
+    StopAllCoroutines();
+    isFinished = true;
+}
+
 std::vector<std::string> TellingTime::GetSayNumber(int n) {
     if (n <= 20) return {std::to_string(n)};
     std::vector<std::string> words{std::to_string(n / 10) + "0"};

@@ -17,6 +17,8 @@ public:
 
     void Start() override;
     void TellTime();
+    // A sentence cut short by the room going away leaves the clock ready for the next tap.
+    void OnDisable() override;
 
     static std::vector<std::string> SpeakTime(int hour, int minute);
     static std::vector<std::string> GetSayNumber(int n);

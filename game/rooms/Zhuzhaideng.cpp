@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Waits.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/framework/MyUtil.h"
 #include "game/interaction/MyGlobalLight.h"
 
@@ -25,6 +26,14 @@ void Zhuzhaideng::OnRelease() {
     if (isend) return;
     isend = true;
     StartCoroutine(Swing());
+}
+
+void Zhuzhaideng::OnDisable() {
+    if (!isend) return;
+    StopAllCoroutines();
+    eng::Tweens::Kill(transform());
+    MyUtil::SetLocalY(transform(), oldy);
+    isend = false;
 }
 
 eng::Routine Zhuzhaideng::Swing() {

@@ -15,6 +15,8 @@ public:
 
     void Start() override;
     void OnRelease();
+    // A swing cut short by the room going away ends at once, so the lamp swings again later.
+    void OnDisable() override;
 
     static void Reflect(eng::FieldTable<Zhuzhaideng>&) {}
 

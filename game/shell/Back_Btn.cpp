@@ -2,12 +2,9 @@
 
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/MyEvent.h"
-#include "game/interaction/MoveCam.h"
 #include "game/interaction/MyGlobal.h"
-#include "game/interaction/TouchFrame.h"
 #include "game/interaction/DontDestory.h"
 
 void Back_Btn::Start() {
@@ -27,21 +24,11 @@ void Back_Btn::GoBack() {
 
 void Back_Btn::OnClick() {
     if (MyGlobal::Instance()->Gameobj) {
-        CloseOverlay();
+        MyGlobal::Instance()->CloseOverlay();
         return;
     }
     DontDestory::Instance()->PlayClickSound();
     GoBack();
-}
-
-void Back_Btn::CloseOverlay() {
-    MyGlobal* global = MyGlobal::Instance();
-    if (global->sceneObj.size() > 1 && global->sceneObj[1]) global->sceneObj[1]->SetActive(true);
-    if (auto* router = eng::FindObjectOfType<TouchFrame>()) router->set_enabled(true);
-    if (auto* camera = eng::FindObjectOfType<MoveCam>()) camera->canUse = true;
-    // Forgotten at once, not when the destroy lands, so that the next switch is not refused.
-    eng::World::Current().Destroy(global->Gameobj.get());
-    global->Gameobj.Reset();
 }
 
 void Back_Btn::Reflect(eng::FieldTable<Back_Btn>& t) { t.Inherit<BackScene>(); }

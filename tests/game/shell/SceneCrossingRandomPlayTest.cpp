@@ -15,6 +15,7 @@
 #include "game/GameComponents.h"
 #include "game/dolls/BanShi.h"
 #include "game/dolls/FitScroll.h"
+#include "game/framework/DoorType.h"
 #include "game/interaction/IChara.h"
 #include "game/framework/MyEvent.h"
 #include "game/interaction/Goods.h"
@@ -180,7 +181,9 @@ protected:
             if (p.x > 0 && p.x < 1920 && p.y > 0 && p.y < 1080) out.emplace_back(p.x, p.y - 20);
         };
         eng::GameObject* go = root->gameObject();
-        for (const auto* c : go->GetComponentsInChildren<MyCollButton>()) add(c);
+        // Doors weigh three times a prop's button, so that rooms full of props are still left.
+        for (const auto* c : go->GetComponentsInChildren<MyCollButton>())
+            for (int i = c->GetComponent<DoorType>() ? 3 : 1; i > 0; --i) add(c);
         for (const auto* c : go->GetComponentsInChildren<Main_LoadScene>()) add(c);
         for (const auto* c : go->GetComponentsInChildren<Main_OpenDoor_DB>()) add(c);
         return out;
@@ -192,6 +195,8 @@ protected:
     }
 
     eng::Vector2 Spot() {
+        // A full-screen game covers the room's doors: the child plays on or goes back.
+        if (MyGlobal::Instance()->Gameobj && rng() % 2) return kBack;
         std::vector<eng::Vector2> spots = DoorsInView();
         const bool home = MyGlobal::Instance()->ActiveScene_Enum == SceneNameType::SelectRoom;
         if (home) spots.insert(spots.end(), std::begin(kHomeSpots), std::end(kHomeSpots));
