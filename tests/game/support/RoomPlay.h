@@ -73,21 +73,6 @@ protected:
         }
     }
 
-    // The camera over x, so that fingers reach what stands there.
-    void LookAt(float x) {
-        eng::Transform* cam = eng::Camera::main()->transform();
-        cam->set_position({x, cam->position().y, cam->position().z});
-        h.Step(1);
-    }
-
-    // A finger taps a world point.
-    void Tap(const eng::Vector3& at) {
-        h.PressWorld(0, at);
-        h.Step(2);
-        h.Release(0);
-        h.Step(1);
-    }
-
     // A finger carries what lies under `from` so that the item rides over `to`, and lets go there
     // after holding it for `hold` seconds.
     void Carry(const eng::Vector3& from, const eng::Vector3& to, float hold = 0) {
