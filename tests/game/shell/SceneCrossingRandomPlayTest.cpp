@@ -257,7 +257,7 @@ TEST_F(SceneCrossingRandomPlay, SwitchesKeepScenesDollsAndItemsInPlace) {
     EXPECT_GT(switches, 100);
     for (SceneNameType room : {SceneNameType::SelectRoom, SceneNameType::BedRoom, SceneNameType::Cheku,
                                SceneNameType::GameRoom, SceneNameType::Keting, SceneNameType::Canting,
-                               SceneNameType::Yongchi, SceneNameType::Garden})
+                               SceneNameType::Yongchi, SceneNameType::Garden, SceneNameType::DragonDen})
         EXPECT_TRUE(visited.contains(room)) << eng::EnumName(room) << " was never reached";
     int unexpected = 0;
     for (const eng::LogEntry& e : h.log().entries())
