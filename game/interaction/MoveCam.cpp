@@ -41,12 +41,10 @@ void MoveCam::OnGetMyData() {
 }
 
 void MoveCam::SetCanUse(bool use) {
-    if (!use) {
-        canUse = false;
-        return;
-    }
+    // Only a scene with a camera range (its "Left" bound) pans. Elsewhere (the start screen) a pan
+    // would carry the camera away from all the scene shows, its only button with it.
     eng::Transform* root = MyGlobal::Instance()->ActiveScene_Tf();
-    if (root && root->Find("Left")) canUse = true;
+    canUse = use && root && root->Find("Left");
 }
 
 void MoveCam::set_camPath_Tf(eng::Transform* path) {

@@ -50,12 +50,7 @@ protected:
     // without letting go.
     void HoldOver(const eng::Vector3& from, const eng::Vector3& to, float hold) {
         Look((from.x + to.x) / 2);
-        h.PressWorld(0, from);
-        h.Step(2);
-        for (int i = 1; i <= 10; ++i) {
-            h.MoveWorld(0, from + (to - from) * (static_cast<float>(i) / 10));
-            h.Step(1);
-        }
+        Bring(from, to);
         h.Advance(hold);
     }
 

@@ -106,6 +106,24 @@ TEST_F(ArrivalTest, FirstArrivalStartsAtTheLeftBoundLaterOnesWhereTheSceneWasLef
     EXPECT_NEAR(Cam()->transform()->position().x, 5, 1e-3f);
 }
 
+// The start screen has no camera range: a pan there, also right after a room that pans, leaves
+// the camera (and the start button with it) where it is.
+TEST_F(ArrivalTest, TheStartScreenDoesNotPanAfterARoomThatDoes) {
+    Go(SceneNameType::Keting);
+    Go(SceneNameType::None, false);
+    Go(SceneNameType::Main_Start);
+    ASSERT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::Main_Start);
+    const float x = Cam()->transform()->position().x;
+    h.Press(0, {1500, 1000});
+    for (int i = 1; i <= 10; ++i) {
+        h.Move(0, {1500 - 90.0f * i, 1000});
+        h.Step(1);
+    }
+    h.Release(0);
+    h.Advance(1);
+    EXPECT_NEAR(Cam()->transform()->position().x, x, 1e-3f);
+}
+
 TEST_F(ArrivalTest, DropsAreKeptInsideTheView) {
     // The main camera at the origin, 9.6 x 5.4 units each side; a collider 1 wide.
     eng::GameObject* thing = eng::GameObject::Create("Thing");

@@ -73,9 +73,9 @@ protected:
         }
     }
 
-    // A finger carries what lies under `from` so that the item rides over `to`, and lets go there
-    // after holding it for `hold` seconds.
-    void Carry(const eng::Vector3& from, const eng::Vector3& to, float hold = 0) {
+    // A finger takes what lies under `from` and brings it, in ten steps, so that the item rides over
+    // `to`; the finger stays down.
+    void Bring(const eng::Vector3& from, const eng::Vector3& to) {
         const eng::Vector3 finger = to - eng::Vector3(0, 0.2f, 0);
         h.PressWorld(0, from);
         h.Step(2);
@@ -83,6 +83,12 @@ protected:
             h.MoveWorld(0, from + (finger - from) * (static_cast<float>(i) / 10));
             h.Step(1);
         }
+    }
+
+    // A finger carries what lies under `from` so that the item rides over `to`, and lets go there
+    // after holding it for `hold` seconds.
+    void Carry(const eng::Vector3& from, const eng::Vector3& to, float hold = 0) {
+        Bring(from, to);
         h.Advance(hold);
         h.Release(0);
         h.Step(1);
