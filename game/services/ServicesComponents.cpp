@@ -4,11 +4,24 @@
 #include "game/services/BigMap.h"
 #include "game/services/CPManager.h"
 #include "game/services/ForParents.h"
+#include "game/services/HomeScreenOnly.h"
+#include "game/services/HyperlinkText.h"
 #include "game/services/InterstitialAdView.h"
+#include "game/services/LoadingCP.h"
+#include "game/services/LoadingCpItemView.h"
 #include "game/services/LoadingCpManager.h"
 #include "game/services/ParentGateGuard.h"
 #include "game/services/ParentVerify.h"
+#include "game/services/Play2025.h"
+#include "game/services/PrivacyDetail.h"
+#include "game/services/PrivacyManager.h"
+#include "game/services/PrivacyNoticeBtn.h"
+#include "game/services/PromoCacheHost.h"
+#include "game/services/PromoIconManager.h"
 #include "game/services/RecItem2025.h"
+#include "game/services/RuvoPrivacy.h"
+#include "game/services/TazuCp2025.h"
+#include "game/services/TeenagersProtection.h"
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
@@ -17,7 +30,20 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<CPNS::ForParents>("CPNS.ForParents");
     r.Register<CPNS::ParentGateGuard>("CPNS.ParentGateGuard");
     r.Register<CPNS::ParentVerify>("CPNS.ParentVerify");
+    r.Register<CPNS::PrivacyDetail>("CPNS.PrivacyDetail");
+    r.Register<Play2025>("Play2025");
+    r.Register<HomeScreenOnly>("HomeScreenOnly");
+    r.Register<HyperlinkText>("HyperlinkText");
     r.Register<InterstitialAdView>("InterstitialAdView");
+    r.Register<LoadingCP>("LoadingCP");
+    r.Register<LoadingCpItemView>("LoadingCpItemView");
     r.Register<LoadingCpManager>("LoadingCpManager");
+    r.Register<PrivacyNoticeBtn>("PrivacyNoticeBtn");
+    r.Register<MozuFMK::PromoIconManager>("MozuFMK.PromoIconManager");
+    r.Register<PromoCacheHost>("PromoCacheHost");
     r.Register<RecItem2025>("RecItem2025");
+    r.Register<RuvoPolicy::RuvoPrivacy>("RuvoPolicy.RuvoPrivacy");
+    r.Register<TazuCp2025>("TazuCp2025");
+    r.Register<TazuFWK::TeenagersProtection>("TazuFWK.TeenagersProtection");
+    r.Register<TazuPlugin::PrivacyManager>("TazuPlugin.PrivacyManager");
 }

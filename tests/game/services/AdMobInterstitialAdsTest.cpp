@@ -11,6 +11,7 @@
 #include "game/services/AdMobInterstitialAds.h"
 #include "game/services/AdStandInScript.h"
 #include "game/services/InterstitialAdView.h"
+#include "tests/game/support/MainThreadWait.h"
 
 namespace {
 
@@ -40,16 +41,7 @@ protected:
         return ads;
     }
 
-    // Frames until done holds; each waits for the network's worker to hand over what it reports,
-    // as the real network's answers come a few frames later.
-    bool StepUntil(const std::function<bool()>& done) {
-        eng::MainThreadQueue& queue = h.world().GetModule<eng::PlatformModule>()->mainThreadQueue();
-        for (int frame = 0; frame < 10 && !done(); ++frame) {
-            queue.WaitForTask(std::chrono::seconds(1));
-            h.Step();
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return StepUntilReported(h, done); }
 
     static bool AdOnScreen() { return eng::GameObject::Find(InterstitialAdView::kObjectName) != nullptr; }
     static float Volume() { return AudioManager::Instance()->soundVolume + AudioManager::Instance()->musicVolume; }
