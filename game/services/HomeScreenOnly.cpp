@@ -14,11 +14,14 @@ void HomeScreenOnly::Start() {
         onHome_ = scene == SceneNameType::SelectRoom;
         Refresh();
     });
-    if (needsMoreApps) MozuFMK::PromoIconManager::Instance()->OnReady.Add(this, [this] { Refresh(); });
+    // Only the start screen asks for the list; a scene entered without it has no apps to show.
+    if (MozuFMK::PromoIconManager* moreApps = MozuFMK::PromoIconManager::Existing(); moreApps && needsMoreApps)
+        moreApps->OnReady.Add(this, [this] { Refresh(); });
 }
 
 void HomeScreenOnly::Refresh() {
     if (!panel) return;
-    const bool haveApps = !needsMoreApps || !MozuFMK::PromoIconManager::Instance()->GetMoreApps().empty();
+    const MozuFMK::PromoIconManager* moreApps = MozuFMK::PromoIconManager::Existing();
+    const bool haveApps = !needsMoreApps || (moreApps && !moreApps->GetMoreApps().empty());
     panel->SetActive(onHome_ && haveApps);
 }

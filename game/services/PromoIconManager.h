@@ -24,6 +24,8 @@ public:
     static constexpr const char* kPath = "/cpv2/svip";
 
     static PromoIconManager* Instance();
+    // The manager if the start screen made one this run, else null.
+    static PromoIconManager* Existing() { return instance_.get(); }
 
     eng::Event<const std::string&> AnalyticsListener;
     bool ready = false;
