@@ -47,6 +47,7 @@ EngineConfig ConfigFor(const AppOptions& o) {
     c.platform.clock = o.clock;
     c.platform.language = o.language;
     c.platform.safeArea = o.safeArea;
+    c.platform.http.allowLoopbackHttp = o.loopbackHttp;
     return c;
 }
 

@@ -38,6 +38,7 @@ const char* AppUsage() {
            "  --language NAME       pretend the system language is NAME (English, ChineseSimplified, ...)\n"
            "  --safe-area X,Y,W,H   pretend the screen's safe area is this rectangle (pixels)\n"
            "  --scene NAME          development: go straight from start-up to the scene NAME\n"
+           "  --loopback-http       development: allow plain http to a server on this machine\n"
            "  --help                show this text\n";
 }
 
@@ -57,6 +58,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--loopback-http") {
+            o.loopbackHttp = true;
         } else if (a == "--draw-every-frame") {
             o.drawEveryFrame = true;
         } else if (a == "--help" || a == "-h") {

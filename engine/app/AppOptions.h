@@ -22,6 +22,8 @@ struct AppOptions {
     std::string language;  // e.g. "English", "ChineseSimplified"
     std::string safeArea;  // "X,Y,W,H" in pixels
     std::string scene;     // development: go straight to this scene of the game
+    // Development: lets requests use plain http to a loopback server (a local stand-in service).
+    bool loopbackHttp = false;
     bool help = false;
 };
 

@@ -15,9 +15,9 @@ public:
 // guard is installed by the layer that owns its panel, so this layer need not know it.
 class OutboundLink {
 public:
-    // Asks the installed guard and, once it is passed, logs the link and hands it to the
-    // platform's opener, which refuses unsafe links. With no guard installed nothing opens:
-    // a scene without the gate must not become a way out.
+    // Refuses a link the platform's opener would refuse (anything but https:// and plain store
+    // links), then asks the installed guard and, once it is passed, logs the link and opens it.
+    // With no guard installed nothing opens: a scene without the gate must not become a way out.
     static void Open(const std::string& url);
 
     static void InstallGuard(OutboundGuard* guard);

@@ -2,9 +2,12 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "game/services/Config.h"
 
-// The promotion data's hook through which the promotion pages report their analytics events.
+// The shared state of the cross-promotion pages: the configuration they show and the hook through
+// which they report their analytics events.
 class CPNSData {
 public:
     static eng::Event<std::string>& OnLogEvent();
+    static CPNS::Config& config();
 };

@@ -4,14 +4,16 @@
 #include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 
-// A promotion item on the carousel's recommendation card: a tap logs its event and opens its
-// store page.
+// A recommended-app card: the room carousels call BtnClick when its slot is tapped, and a card
+// that is a button of its own opens the same store page on a tap; both through the parents' gate.
 class RecItem2025 : public eng::MonoBehaviour {
 public:
-    std::string eventName;
+    std::string appleId;
     std::string packageName;
+    std::string eventName;
 
     void BtnClick();
+    void Start() override;
 
     static void Reflect(eng::FieldTable<RecItem2025>& t);
 };

@@ -10,11 +10,21 @@
 #include "game/services/CollBtnFireBase.h"
 #include "game/services/ForParents.h"
 #include "game/services/HaoPingBtn.h"
+#include "game/services/HomeScreenOnly.h"
+#include "game/services/HyperlinkText.h"
 #include "game/services/InterstitialAdView.h"
+#include "game/services/LoadingCP.h"
+#include "game/services/LoadingCpItemView.h"
 #include "game/services/LoadingCpManager.h"
 #include "game/services/MyAlert.h"
 #include "game/services/ParentGateGuard.h"
 #include "game/services/ParentVerify.h"
+#include "game/services/Play2025.h"
+#include "game/services/PrivacyDetail.h"
+#include "game/services/PrivacyManager.h"
+#include "game/services/PrivacyNoticeBtn.h"
+#include "game/services/PromoCacheHost.h"
+#include "game/services/PromoIconManager.h"
 #include "game/services/RecItem2025.h"
 #include "game/services/StandInAlertView.h"
 #include "game/services/StandInConsent.h"
@@ -22,6 +32,9 @@
 #include "game/services/TazuUCBtn.h"
 #include "game/services/TazuUserClient.h"
 #include "game/services/ToyFireBase.h"
+#include "game/services/RuvoPrivacy.h"
+#include "game/services/TazuCp2025.h"
+#include "game/services/TeenagersProtection.h"
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
@@ -35,7 +48,13 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<CPNS::ParentGateGuard>("CPNS.ParentGateGuard");
     r.Register<CPNS::ParentVerify>("CPNS.ParentVerify");
     r.Register<HaoPingBtn>("HaoPingBtn");
+    r.Register<CPNS::PrivacyDetail>("CPNS.PrivacyDetail");
+    r.Register<Play2025>("Play2025");
+    r.Register<HomeScreenOnly>("HomeScreenOnly");
+    r.Register<HyperlinkText>("HyperlinkText");
     r.Register<InterstitialAdView>("InterstitialAdView");
+    r.Register<LoadingCP>("LoadingCP");
+    r.Register<LoadingCpItemView>("LoadingCpItemView");
     r.Register<LoadingCpManager>("LoadingCpManager");
     r.Register<MyAlert>("MyAlert");
     r.Register<RecItem2025>("RecItem2025");
@@ -46,4 +65,12 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<TazuUCBtn>("Ruvo.UC.TazuUCBtn");
     r.Register<TazuUserClient::CallbackPump>("TazuUserClient.CallbackPump");
     r.Register<ToyFireBase>("ToyFireBase");
+    r.Register<PrivacyNoticeBtn>("PrivacyNoticeBtn");
+    r.Register<MozuFMK::PromoIconManager>("MozuFMK.PromoIconManager");
+    r.Register<PromoCacheHost>("PromoCacheHost");
+    r.Register<RecItem2025>("RecItem2025");
+    r.Register<RuvoPolicy::RuvoPrivacy>("RuvoPolicy.RuvoPrivacy");
+    r.Register<TazuCp2025>("TazuCp2025");
+    r.Register<TazuFWK::TeenagersProtection>("TazuFWK.TeenagersProtection");
+    r.Register<TazuPlugin::PrivacyManager>("TazuPlugin.PrivacyManager");
 }

@@ -9,12 +9,19 @@
 #include "game/services/CPManager.h"
 #include "game/services/CPNSData.h"
 #include "game/services/LoadingCpManager.h"
+#include "game/services/LocalFileManager.h"
+#include "game/services/PromoIconManager.h"
 #include "game/framework/MyFlurry.h"
 
 void Begin::Start() { StartCoroutine(Run()); }
 
 eng::Routine Begin::Run() {
     CPNSData::OnLogEvent().Add(this, [](const std::string& name) { MyFlurry::LogEvent(name); });
+    // The icon index is read before any promotion view can ask for an icon.
+    MozuFMK::LocalFileManager::Instance().DoInit();
+    MozuFMK::PromoIconManager* moreApps = MozuFMK::PromoIconManager::Instance();
+    moreApps->AnalyticsListener.Add(moreApps, [](const std::string& name) { MyFlurry::LogEvent(name); });
+    moreApps->DoInit();
     CPManager::Instance()->DoInit();
     ATT::OnReady([](bool answer) { AdMobInterstitialAds::attyes = answer; });
     LoadingCpManager::Instance()->DoInit();

@@ -29,7 +29,7 @@ protected:
         AdStandInScript::Current().bannerFills = fills;
         AdMobBannerAds* banner = AdMobBannerAds::Instance();
         banner->LoadBanner();
-        EXPECT_TRUE(sdk_steps::StepUntil(h, [&] {
+        EXPECT_TRUE(StepUntilReported(h, [&] {
             return banner->loaded || h.log().Contains(eng::LogType::Error, "Banner view failed");
         }));
         return banner;

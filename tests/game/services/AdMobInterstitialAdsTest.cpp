@@ -31,7 +31,7 @@ protected:
         return ads;
     }
 
-    bool StepUntil(const std::function<bool()>& done) { return sdk_steps::StepUntil(h, done); }
+    bool StepUntil(const std::function<bool()>& done) { return StepUntilReported(h, done); }
 
     static bool AdOnScreen() { return eng::GameObject::Find(InterstitialAdView::kObjectName) != nullptr; }
     static float Volume() { return AudioManager::Instance()->soundVolume + AudioManager::Instance()->musicVolume; }

@@ -52,7 +52,7 @@ TEST(AdMobRewardedAdsTest, EachOutcomeTellsTheCallerOnceAndRestoresTheSound) {
         AdMobInterstitialAds* interstitial = AdMobInterstitialAds::Instance();
         rewarded->InitRewardAds(1);
         interstitial->InitInterstitialAds(1, false);
-        sdk_steps::StepUntil(h, [&] {
+        StepUntilReported(h, [&] {
             return rewarded->slotCount() == (c.rewardedFills ? 1u : 0u) && (!c.rewardedFills || rewarded->HaveLoadedAds()) &&
                    (interstitial->HaveLoadedAds() || interstitial->slotCount() == 0);
         });
@@ -67,11 +67,11 @@ TEST(AdMobRewardedAdsTest, EachOutcomeTellsTheCallerOnceAndRestoresTheSound) {
             EXPECT_TRUE(AlertOnScreen());
         } else {
             if (c.opens) {
-                ASSERT_TRUE(sdk_steps::StepUntil(h, [] { return AdOnScreen(); }));
+                ASSERT_TRUE(StepUntilReported(h, [] { return AdOnScreen(); }));
                 EXPECT_FLOAT_EQ(AudioManager::Instance()->soundVolume, 0);
                 h.Tap(kCloseButton);
             }
-            sdk_steps::StepUntil(h, [&] { return calls > 0; });
+            StepUntilReported(h, [&] { return calls > 0; });
         }
         h.Step(3);
         EXPECT_EQ(heard, c.heard);

@@ -55,7 +55,7 @@ TEST_F(AnalyticsReadinessTest, EventsBeforeTheCheckSucceedsAreOnlyLoggedAndLater
     ASSERT_FALSE(MyFlurry::isFirebaseInit) << "the check answers later, from the SDK's worker";
     MyFlurry::LogEvent("早");
     EXPECT_TRUE(h.log().Contains(eng::LogType::Log, "----------------早"));
-    ASSERT_TRUE(sdk_steps::StepUntil(h, [] { return MyFlurry::isFirebaseInit; }));
+    ASSERT_TRUE(StepUntilReported(h, [] { return MyFlurry::isFirebaseInit; }));
     MyFlurry::LogEvent("早");
     EXPECT_EQ(SentNames(h), std::vector<std::string>{"早"}) << "the early event was dropped, not queued";
 }
@@ -63,7 +63,7 @@ TEST_F(AnalyticsReadinessTest, EventsBeforeTheCheckSucceedsAreOnlyLoggedAndLater
 TEST_F(AnalyticsReadinessTest, AFailedCheckNamesItsStatusAndDropsEveryEvent) {
     StandInAnalytics::dependencyStatus = "UnavailableUpdaterequired";
     LoadMain();
-    ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return h.log().Contains("Could not resolve"); }));
+    ASSERT_TRUE(StepUntilReported(h, [&] { return h.log().Contains("Could not resolve"); }));
     EXPECT_TRUE(h.log().Contains(eng::LogType::Error,
                                  "Could not resolve all Firebase dependencies: UnavailableUpdaterequired"));
     MyFlurry::LogEvent("x");
@@ -75,7 +75,7 @@ TEST_F(AnalyticsReadinessTest, AFailedCheckNamesItsStatusAndDropsEveryEvent) {
 
 TEST_F(AnalyticsReadinessTest, ASecondMyFlurryLeavesTheFirstToRunTheCheck) {
     LoadMain();
-    ASSERT_TRUE(sdk_steps::StepUntil(h, [] { return MyFlurry::isFirebaseInit; }));
+    ASSERT_TRUE(StepUntilReported(h, [] { return MyFlurry::isFirebaseInit; }));
     h.LoadScene("Main");
     h.Advance(0.5f);
     EXPECT_EQ(eng::FindObjectsOfType<MyFlurry>().size(), 1u);

@@ -44,7 +44,7 @@ TEST_F(NativeAlertTest, TheRateAlertOffersLaterThenRateAndOnlyRateRunsItsCloseAn
 
     TazuUtils::ShowRateAlert([&] { ++closes; });
     h.Tap({1170, 360});
-    ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return closes > 0; }));
+    ASSERT_TRUE(StepUntilReported(h, [&] { return closes > 0; }));
     EXPECT_EQ(closes, 1);
     ASSERT_TRUE(gate.Shown()) << "the store page waits for a grown-up";
     gate.Pass();
@@ -76,7 +76,7 @@ TEST_F(NativeAlertTest, EachAlertRunsItsOwnCallbackOnTheFrameAfterThePress) {
     h.Step();
     first->set_name(StandInAlertView::kObjectName);
     h.Tap({1170, 360});
-    ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return !ran.empty(); }));
+    ASSERT_TRUE(StepUntilReported(h, [&] { return !ran.empty(); }));
     EXPECT_EQ(ran, std::vector<std::string>{"A1"});
 }
 
@@ -90,7 +90,7 @@ TEST_F(NativeAlertTest, MyAlertNeedsThreeStringsAndReportsTheTappedIndexToItsCal
     MyAlert::ShowAlertDialog({"New Version Available", "A new version is available.", "Later", "Update"});
     MyAlert::CallBack = nullptr;
     h.Tap({1170, 360});
-    ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return tapped >= 0; }));
+    ASSERT_TRUE(StepUntilReported(h, [&] { return tapped >= 0; }));
     EXPECT_EQ(tapped, 1) << "the callback current when the alert showed";
     EXPECT_TRUE(h.log().Contains("Button tapped: 1"));
 }
@@ -105,7 +105,7 @@ TEST_F(NativeAlertTest, TheNewVersionReminderOpensTheStorePageOnlyOnUpdate) {
 
     GetNewVersion::RemindUpdate();
     h.Tap({1170, 360});
-    ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return gate.Shown(); }));
+    ASSERT_TRUE(StepUntilReported(h, [&] { return gate.Shown(); }));
     gate.Pass();
     ASSERT_EQ(Opened().size(), 1u);
     EXPECT_EQ(Opened()[0].rfind("https://apps.apple.com/app/id", 0), 0u);

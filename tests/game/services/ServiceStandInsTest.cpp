@@ -31,7 +31,7 @@ TEST(GetHighPraiseTest, PolicyOverLaunchAndRoomCounters) {
         EXPECT_EQ(save->DataInfo().OpenGameTimes, c.wantOpen);
         EXPECT_EQ(save->DataInfo().GetInRoom, c.wantRoom);
         EXPECT_EQ(h.log().Contains(eng::LogType::Error, "HighPraise"), c.reviewAsked);
-        if (c.reviewAsked) EXPECT_TRUE(sdk_steps::StepUntil(h, [&] { return h.log().Contains("InAppReview Success"); }));
+        if (c.reviewAsked) EXPECT_TRUE(StepUntilReported(h, [&] { return h.log().Contains("InAppReview Success"); }));
         else EXPECT_FALSE(InAppReview::HasInstance()) << "no review is asked for";
     }
 }
@@ -52,7 +52,7 @@ TEST(InAppReviewTest, AFailedStepLogsItsErrorCodeAndEndsTheFlow) {
         eng::testing::Harness h;
         SaveReadInfo::Instance()->DataInfo().OpenGameTimes = 1;
         GetHighPraise::HighPraise();
-        EXPECT_TRUE(sdk_steps::StepUntil(h, [&] { return h.log().Contains(c.logged); }));
+        EXPECT_TRUE(StepUntilReported(h, [&] { return h.log().Contains(c.logged); }));
         h.Step(3);
         EXPECT_EQ(h.log().Contains("InAppReview Success"), std::string(c.logged) == "InAppReview Success");
     }

@@ -29,7 +29,7 @@ TEST_F(TazuUserTest, StartsOnceAndAPassedNativeCheckRunsItsCallbackOnceOnTheNext
     int verified = 0;
     TazuUser::ShowParentVerify([&] { ++verified; });
     EXPECT_EQ(verified, 0) << "the check answers from the plug-in's thread";
-    ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return verified > 0; }));
+    ASSERT_TRUE(StepUntilReported(h, [&] { return verified > 0; }));
     h.Step(3);
     EXPECT_EQ(verified, 1);
 }

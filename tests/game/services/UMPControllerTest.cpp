@@ -39,7 +39,7 @@ TEST(UMPControllerTest, EveryOutcomeCompletesOnceAndOnlyAShownFormAsksForPrivacy
 
         ump.Start("");
         EXPECT_EQ(completes, 0) << "the library answers later, from its worker";
-        ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return completes > 0; }));
+        ASSERT_TRUE(StepUntilReported(h, [&] { return completes > 0; }));
         h.Advance(1);
         EXPECT_EQ(completes, 1);
         EXPECT_EQ(ump.PrivacyOptionRequired(), c.privacyOptionRequired);
@@ -70,7 +70,7 @@ TEST(UMPControllerTest, ThePrivacyOptionsFormLogsItsErrorOnly) {
     h.LoadScene("Main");
     UMPController ump;
     ump.ShowPrivacyOptionsForm();
-    ASSERT_TRUE(sdk_steps::StepUntil(h, [&] { return h.log().Contains(eng::LogType::Error, "Error code 6"); }));
+    ASSERT_TRUE(StepUntilReported(h, [&] { return h.log().Contains(eng::LogType::Error, "Error code 6"); }));
     EXPECT_FALSE(ump.PrivacyOptionRequired());
 }
 

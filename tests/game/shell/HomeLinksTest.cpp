@@ -26,8 +26,9 @@ TEST_F(HomeLinksTest, EachButtonOpensItsPageThroughTheOneWayOut) {
         std::vector<std::string> opened;
     } cases[] = {
         {"rating", {1830, 950}, {kStore + "com.playhouse.pretendplay&showAllReviews=true"}},
-        {"privacy", {130, 60}, {"https://playhouse.example.org/privacy"}},
         {"map", {1690, 950}, {}},
+        // The privacy button brings up the privacy notice, whose own links leave through the gate.
+        {"privacy", {130, 60}, {}},
     };
     for (const auto& c : cases) {
         const size_t before = Opened().size();
