@@ -3,6 +3,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
+#include "game/framework/MyEvent.h"
 #include "game/quest/LToolsClue_Panel.h"
 #include "game/quest/LToolsHint_Book.h"
 
@@ -21,6 +22,10 @@ void LToolsHint::Reflect(eng::FieldTable<LToolsHint>& t) {
 void LToolsHint::Start() {
     if (open_Btn) open_Btn->onClick.Add(this, [this] { OpenPanel_Click(); });
     if (close_Btn) close_Btn->onClick.Add(this, [this] { closePanel(); });
+    // A child closes the book by tapping beside it too, and it never stays open into another place.
+    if (bg_Img)
+        if (auto* beside = bg_Img->gameObject()->GetComponent<eng::Button>()) beside->onClick.Add(this, [this] { closePanel(); });
+    MyEvent::Instance()->startLoadingScene.Add(this, [this] { closePanel(); });
 }
 
 void LToolsHint::OpenPanel() {

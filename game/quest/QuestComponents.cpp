@@ -1,5 +1,7 @@
 #include "game/quest/QuestComponents.h"
 
+#include "game/kit/DW_ChipItem.h"
+#include "game/kit/DW_WandData.h"
 #include "game/kit/GlobalHint.h"
 #include "game/kit/HintRoll.h"
 #include "game/kit/LToolItem.h"
@@ -24,6 +26,11 @@
 #include "game/quest/DD_SpringSwitch.h"
 #include "game/quest/DD_SpringWaterVessel.h"
 #include "game/quest/DD_Wall.h"
+#include "game/quest/DW_BanshiItemChip.h"
+#include "game/quest/DW_BanshiTitle.h"
+#include "game/quest/DW_CreateWand.h"
+#include "game/quest/DW_WandStage.h"
+#include "game/quest/GameRoomGlobal.h"
 #include "game/quest/LToolsClue_Panel.h"
 #include "game/quest/LToolsHint.h"
 #include "game/quest/LToolsHint_Book.h"
@@ -58,4 +65,11 @@ void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<DD_ChangeSpringColorBtn>("DD_ChangeSpringColorBtn");
     r.Register<DD_SpringSwitch>("DD_SpringSwitch");
     r.Register<DD_SpringWaterVessel>("DD_SpringWaterVessel");
+    r.Register<DW_WandData>("DW_WandData");
+    r.Register<DW_ChipItem>("DW_ChipItem");
+    r.Register<GameRoomGlobal>("GameRoomGlobal");
+    r.Register<DW_WandStage>("DW_WandStage");
+    r.Register<DW_BanshiItemChip>("DW_BanshiItemChip");
+    r.Register<DW_BanshiTitle>("DW_BanshiTitle");
+    r.Register<DW_CreateWand>("DW_CreateWand");
 }

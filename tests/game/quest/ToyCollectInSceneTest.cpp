@@ -93,3 +93,20 @@ TEST_F(QuestObjectTest, FlourDraggedOntoItsPlaceIsUsedUp) {
     Enter(SceneNameType::CookFood);
     EXPECT_TRUE(place->Find("Done")->gameObject()->activeSelf());
 }
+
+// A damaged save record: the readable quest states stand, a state out of range and an unknown item
+// are dropped (the item counts as not yet found), and a wand list of the wrong shape is left empty.
+TEST(QuestSaveRecord, DamagedRecordKeepsWhatCanBeRead) {
+    eng::testing::Harness h{eng::testing::HarnessOptions::Undrawn()};
+    eng::Preferences::SetString(SaveReadInfo::kDataKey,
+                                R"({"LToolItemInfos":{"Seed":2,"Flour":7,"Unicorn":2},"createdWand":[{"chipNames":[3]},"x"]})");
+    RegisterGameComponents();
+    h.LoadScene("Main");
+    h.Advance(1);
+    EXPECT_EQ(LToolStates::Get(LToolsEnum::Seed), LToolStatesEnum::IsUsing);
+    EXPECT_EQ(LToolStates::Get(LToolsEnum::Flour), LToolStatesEnum::ToUse);
+    ASSERT_EQ(LToolsBar::Instance()->toolsInLBar.size(), 1u) << "the carried seed is back in the bar";
+    EXPECT_EQ(LToolsBar::Instance()->toolsInLBar.front()->toolsEnum, LToolsEnum::Seed);
+    for (const WandSaveData& wand : SaveReadInfo::Instance()->DataInfo().createdWand)
+        for (const std::string& name : wand.chipNames) EXPECT_FALSE(name.empty());
+}
