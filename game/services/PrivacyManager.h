@@ -6,7 +6,7 @@
 #include "engine/core/FieldTableFwd.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
-#include "game/services/SdkWorker.h"
+#include "game/framework/SdkWorker.h"
 
 namespace TazuPlugin {
 
