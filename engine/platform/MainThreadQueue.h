@@ -2,14 +2,16 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace eng {
 
 // Work that other threads hand to the main thread. Any thread may Post; the frame drains the
-// queue once at its start, in posting order.
-class MainThreadQueue {
+// queue once at its start, in posting order. A queue owned by a shared pointer (the platform
+// module's) lets a thread that may outlive it hold it weakly.
+class MainThreadQueue : public std::enable_shared_from_this<MainThreadQueue> {
 public:
     using Task = std::function<void()>;
 

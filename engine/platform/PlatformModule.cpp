@@ -21,7 +21,7 @@ PlatformModule::PlatformModule(PlatformSettings settings)
     : settings_(std::move(settings)),
       files_(DataDirOf(settings_)),
       preferences_(files_.root() / settings_.preferencesFile),
-      http_(settings_.http, queue_) {
+      http_(settings_.http, *queue_) {
     files_.RemoveLeftoverTempFiles();
     preferences_.Load();
     ApplyDeviceSettings();
@@ -60,7 +60,7 @@ void PlatformModule::ApplyClockSetting() {
 }
 
 void PlatformModule::BeginFrame() {
-    queue_.Drain();
+    queue_->Drain();
     if (!children_.empty()) ReapChildren();
 }
 

@@ -33,7 +33,7 @@ public:
     void Shutdown() override;
 
     const PlatformSettings& settings() const { return settings_; }
-    MainThreadQueue& mainThreadQueue() { return queue_; }
+    MainThreadQueue& mainThreadQueue() { return *queue_; }
     Files& files() { return files_; }
     PreferenceStore& preferences() { return preferences_; }
     HttpClient& http() { return http_; }
@@ -54,7 +54,7 @@ private:
     void ReapChildren();
 
     PlatformSettings settings_;
-    MainThreadQueue queue_;
+    std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
     Files files_;
     PreferenceStore preferences_;
     DeviceState device_;

@@ -4,7 +4,7 @@
 #include "engine/platform/PlatformModule.h"
 
 SdkWorker::SdkWorker(eng::MainThreadQueue& mainThread)
-    : mainThread_(mainThread), worker_([this](std::stop_token stop) { Run(stop); }) {}
+    : mainThread_(mainThread.weak_from_this()), worker_([this](std::stop_token stop) { Run(stop); }) {}
 
 SdkWorker::~SdkWorker() {
     worker_.request_stop();
@@ -31,7 +31,8 @@ void SdkWorker::Run(std::stop_token stop) {
     while (wake_.wait(lock, stop, [&] { return !waiting_.empty(); })) {
         passing.swap(waiting_);
         lock.unlock();
-        for (Callback& callback : passing) mainThread_.Post(std::move(callback));
+        if (std::shared_ptr<eng::MainThreadQueue> queue = mainThread_.lock())
+            for (Callback& callback : passing) queue->Post(std::move(callback));
         passing.clear();
         lock.lock();
     }

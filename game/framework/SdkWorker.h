@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,7 +32,9 @@ public:
 private:
     void Run(std::stop_token stop);
 
-    eng::MainThreadQueue& mainThread_;
+    // Held weakly: a worker kept past its world (its owner leaked, or a callback still holds it)
+    // drops what it reports instead of posting into a queue that is gone.
+    std::weak_ptr<eng::MainThreadQueue> mainThread_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::vector<Callback> waiting_;
