@@ -22,6 +22,7 @@
 #include "game/kit/ClickToPlay.h"
 #include "game/kit/ClicktoRock.h"
 #include "game/kit/ClickTween.h"
+#include "game/kit/Destroy.h"
 #include "game/kit/DownPlayEffect.h"
 #include "game/kit/DragInDoor.h"
 #include "game/kit/DragPlayEffect.h"
@@ -142,4 +143,6 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<PlayaniOne>("PlayaniOne");
     r.Register<Qipao>("Qipao");
     r.Register<Quxian>("Quxian");
+    // Utility kit.
+    r.Register<Destroy>("Destroy");
 }
