@@ -46,6 +46,7 @@
 #include "game/kit/HintHand.h"
 #include "game/kit/Jiaodu.h"
 #include "game/kit/LittleGame.h"
+#include "game/kit/LoadingPanel.h"
 #include "game/kit/LunBoUI.h"
 #include "game/kit/Luz.h"
 #include "game/kit/Move_Star.h"
@@ -145,4 +146,5 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<Quxian>("Quxian");
     // Utility kit.
     r.Register<Destroy>("Destroy");
+    r.Register<LoadingPanel>("LoadingPanel");
 }
