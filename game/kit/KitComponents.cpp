@@ -49,6 +49,7 @@
 #include "game/kit/LoadingPanel.h"
 #include "game/kit/LunBoUI.h"
 #include "game/kit/Luz.h"
+#include "game/kit/ModelDrag.h"
 #include "game/kit/Move_Star.h"
 #include "game/kit/MoveAndReset.h"
 #include "game/kit/MoveandSet.h"
@@ -147,4 +148,5 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     // Utility kit.
     r.Register<Destroy>("Destroy");
     r.Register<LoadingPanel>("LoadingPanel");
+    r.Register<ModelDrag>("ModelDrag");
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/kit/Destroy.h"
+#include "game/kit/ModelDrag.h"
 #include "tests/game/kit/KitRoomTest.h"
 
 // The party room's welcome banner is there while its time lasts and then gone for good.
@@ -14,4 +15,35 @@ TEST_F(KitRoomTest, WelcomeBannerLeavesWhenItsTimeIsUp) {
     ASSERT_NE(room->Find("WelcomeBanner"), nullptr);
     h.Advance(0.4f);
     EXPECT_EQ(room->Find("WelcomeBanner"), nullptr);
+}
+
+// The party room's paper plane follows the finger anywhere and stays where it is let go; the
+// camera holds still meanwhile, so the plane stays under the finger.
+TEST_F(KitRoomTest, PaperPlaneFollowsTheFingerAndStaysWhereItIsLetGo) {
+    ASSERT_TRUE(Enter(SceneNameType::GameRoom));
+    ModelDrag* plane = Get<ModelDrag>("PaperPlane");
+    EXPECT_EQ(plane->gameObject()->GetComponent<eng::BoxCollider>(), nullptr) << "a flat toy keeps its flat collider";
+    const eng::Vector3 start = plane->transform()->position();
+    Look(start.x);
+    eng::Transform* cam = SceneProperty::Instance()->MainCam()->transform();
+    const float camX = cam->position().x;
+
+    h.PressWorld(0, start);
+    h.Step(2);
+    EXPECT_TRUE(plane->isClick);
+    const eng::Vector3 to = start + eng::Vector3(-3, -1.5f, 0);
+    for (int i = 1; i <= 10; ++i) {
+        h.MoveWorld(0, start + (to - start) * (static_cast<float>(i) / 10));
+        h.Step();
+    }
+    EXPECT_NEAR(plane->transform()->position().x, to.x, 0.01f);
+    EXPECT_NEAR(plane->transform()->position().y, to.y, 0.01f);
+    EXPECT_FLOAT_EQ(plane->transform()->position().z, start.z);
+    EXPECT_FLOAT_EQ(cam->position().x, camX) << "the camera does not pan under a held toy";
+    h.Release(0);
+    h.Step(2);
+    EXPECT_FALSE(plane->isClick);
+    h.Advance(1);
+    EXPECT_NEAR(plane->transform()->position().x, to.x, 0.01f) << "it stays where it was let go";
+    EXPECT_NEAR(plane->transform()->position().y, to.y, 0.01f);
 }
