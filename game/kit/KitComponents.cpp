@@ -67,6 +67,7 @@
 #include "game/kit/Port_FishMoveRange.h"
 #include "game/kit/Qipao.h"
 #include "game/kit/Quxian.h"
+#include "game/kit/scale.h"
 #include "game/kit/SunTfMove.h"
 #include "game/kit/SwitchObjTime.h"
 
@@ -149,4 +150,5 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<Destroy>("Destroy");
     r.Register<LoadingPanel>("LoadingPanel");
     r.Register<ModelDrag>("ModelDrag");
+    r.Register<scale>("scale");
 }

@@ -4,7 +4,33 @@
 
 #include "game/kit/Destroy.h"
 #include "game/kit/ModelDrag.h"
+#include "game/kit/scale.h"
 #include "tests/game/kit/KitRoomTest.h"
+#include "tests/game/kit/SeenRange.h"
+
+// The party room's balloons keep still for their first 2 s, then breathe between 0.85 and 1.
+TEST_F(KitRoomTest, BalloonsBreatheAfterTwoSeconds) {
+    ASSERT_TRUE(Enter(SceneNameType::GameRoom));
+    scale* balloons = Get<scale>("PartyBalloons");
+    balloons->time = 0;
+    balloons->Value = 1;
+    balloons->transform()->set_localScale({1, 1, 1});
+    h.Advance(1.9f);
+    EXPECT_FLOAT_EQ(balloons->transform()->localScale().x, 1) << "still before scaletiem";
+
+    SeenRange seen;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        h.Step();
+        const eng::Vector3 s = balloons->transform()->localScale();
+        ASSERT_FLOAT_EQ(s.x, s.y);
+        ASSERT_FLOAT_EQ(s.x, s.z);
+        seen.Add(s.x);
+    }
+    EXPECT_GT(seen.least, 0.85f - 0.02f);
+    EXPECT_LT(seen.least, 0.87f) << "shrinks to the low end";
+    EXPECT_LT(seen.most, 1 + 0.02f);
+    EXPECT_GT(seen.most, 0.98f) << "and grows back";
+}
 
 // The party room's welcome banner is there while its time lasts and then gone for good.
 TEST_F(KitRoomTest, WelcomeBannerLeavesWhenItsTimeIsUp) {
