@@ -68,6 +68,7 @@
 #include "game/kit/Qipao.h"
 #include "game/kit/Quxian.h"
 #include "game/kit/scale.h"
+#include "game/kit/SpriteAlpha.h"
 #include "game/kit/SunTfMove.h"
 #include "game/kit/SwitchObjTime.h"
 
@@ -151,4 +152,5 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<LoadingPanel>("LoadingPanel");
     r.Register<ModelDrag>("ModelDrag");
     r.Register<scale>("scale");
+    r.Register<SpriteAlpha>("SpriteAlpha");
 }

@@ -4,6 +4,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "game/GameComponents.h"
+#include "tests/game/kit/SeenRange.h"
 
 // The home screen as shipped.
 class HomeScreenKitTest : public ::testing::Test {
@@ -28,4 +29,20 @@ TEST_F(HomeScreenKitTest, VeilFadesOutInASecond) {
     EXPECT_FLOAT_EQ(image->color().r, 1);
     h.Advance(0.6f);
     EXPECT_EQ(h.Find("UICanvas/RoomListPanel/Veil"), nullptr);
+}
+
+// The home screen's sparkle glows between 0.3 and 1, and back.
+TEST_F(HomeScreenKitTest, SparkleGlows) {
+    eng::GameObject* sparkle = h.Find("UICanvas/RoomListPanel/Sparkle");
+    ASSERT_NE(sparkle, nullptr);
+    const eng::Image* image = sparkle->GetComponent<eng::Image>();
+    SeenRange seen;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        h.Step();
+        seen.Add(image->color().a);
+    }
+    EXPECT_GT(seen.least, 0.3f - 0.02f);
+    EXPECT_LT(seen.least, 0.32f);
+    EXPECT_LT(seen.most, 1 + 0.02f);
+    EXPECT_GT(seen.most, 0.98f);
 }
