@@ -71,6 +71,7 @@
 #include "game/kit/SpriteAlpha.h"
 #include "game/kit/SunTfMove.h"
 #include "game/kit/SwitchObjTime.h"
+#include "game/kit/Translate.h"
 
 void RegisterKitComponents(eng::ComponentRegistry& r) {
     // Spawners and effects.
@@ -153,4 +154,5 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<ModelDrag>("ModelDrag");
     r.Register<scale>("scale");
     r.Register<SpriteAlpha>("SpriteAlpha");
+    r.Register<Translate>("Translate");
 }

@@ -8,6 +8,16 @@
 #include "tests/game/kit/KitRoomTest.h"
 #include "tests/game/kit/SeenRange.h"
 
+// The garden's pinwheel turns by 3 degrees every frame, whatever the frame time.
+TEST_F(KitRoomTest, PinwheelTurnsThreeDegreesAFrame) {
+    ASSERT_TRUE(Enter(SceneNameType::Garden));
+    eng::Transform* wheel = Prop("Pinwheel/Wheel");
+    const float before = Z(wheel);
+    h.Step(10);
+    EXPECT_NEAR(std::remainder(Z(wheel) - before, 360.0f), 30, 0.01f);
+    EXPECT_NEAR(Z(Prop("Pinwheel/Stick")), 0, 0.01f) << "the stick stays upright";
+}
+
 // The party room's balloons keep still for their first 2 s, then breathe between 0.85 and 1.
 TEST_F(KitRoomTest, BalloonsBreatheAfterTwoSeconds) {
     ASSERT_TRUE(Enter(SceneNameType::GameRoom));
