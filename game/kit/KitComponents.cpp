@@ -72,6 +72,7 @@
 #include "game/kit/SunTfMove.h"
 #include "game/kit/SwitchObjTime.h"
 #include "game/kit/Translate.h"
+#include "game/kit/UIChange.h"
 
 void RegisterKitComponents(eng::ComponentRegistry& r) {
     // Spawners and effects.
@@ -155,4 +156,5 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<scale>("scale");
     r.Register<SpriteAlpha>("SpriteAlpha");
     r.Register<Translate>("Translate");
+    r.Register<UIChange>("UIChange");
 }

@@ -46,3 +46,18 @@ TEST_F(HomeScreenKitTest, SparkleGlows) {
     EXPECT_LT(seen.most, 1 + 0.02f);
     EXPECT_GT(seen.most, 0.98f);
 }
+
+// The home screen's sparkle grows under the finger and shrinks back when the finger leaves it.
+TEST_F(HomeScreenKitTest, SparkleGrowsUnderTheFinger) {
+    eng::GameObject* sparkle = h.Find("UICanvas/RoomListPanel/Sparkle");
+    ASSERT_NE(sparkle, nullptr);
+    h.Advance(1.5f);  // past the home screen's opening spin
+    h.Press(0, {110, 970});
+    h.Step();
+    EXPECT_FLOAT_EQ(sparkle->transform()->localScale().x, 1.2f);
+    h.Move(0, {250, 1000});  // off it, onto the empty sky beside the top cards
+    h.Step();
+    EXPECT_FLOAT_EQ(sparkle->transform()->localScale().x, 1);
+    h.Release(0);
+    h.Step();
+}
