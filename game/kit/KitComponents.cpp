@@ -22,6 +22,7 @@
 #include "game/kit/ClickToPlay.h"
 #include "game/kit/ClicktoRock.h"
 #include "game/kit/ClickTween.h"
+#include "game/kit/Destroy.h"
 #include "game/kit/DownPlayEffect.h"
 #include "game/kit/DragInDoor.h"
 #include "game/kit/DragPlayEffect.h"
@@ -45,8 +46,10 @@
 #include "game/kit/HintHand.h"
 #include "game/kit/Jiaodu.h"
 #include "game/kit/LittleGame.h"
+#include "game/kit/LoadingPanel.h"
 #include "game/kit/LunBoUI.h"
 #include "game/kit/Luz.h"
+#include "game/kit/ModelDrag.h"
 #include "game/kit/Move_Star.h"
 #include "game/kit/MoveAndReset.h"
 #include "game/kit/MoveandSet.h"
@@ -64,8 +67,12 @@
 #include "game/kit/Port_FishMoveRange.h"
 #include "game/kit/Qipao.h"
 #include "game/kit/Quxian.h"
+#include "game/kit/scale.h"
+#include "game/kit/SpriteAlpha.h"
 #include "game/kit/SunTfMove.h"
 #include "game/kit/SwitchObjTime.h"
+#include "game/kit/Translate.h"
+#include "game/kit/UIChange.h"
 
 void RegisterKitComponents(eng::ComponentRegistry& r) {
     // Spawners and effects.
@@ -142,4 +149,12 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<PlayaniOne>("PlayaniOne");
     r.Register<Qipao>("Qipao");
     r.Register<Quxian>("Quxian");
+    // Utility kit.
+    r.Register<Destroy>("Destroy");
+    r.Register<LoadingPanel>("LoadingPanel");
+    r.Register<ModelDrag>("ModelDrag");
+    r.Register<scale>("scale");
+    r.Register<SpriteAlpha>("SpriteAlpha");
+    r.Register<Translate>("Translate");
+    r.Register<UIChange>("UIChange");
 }
