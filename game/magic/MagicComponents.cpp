@@ -6,6 +6,7 @@
 #include "game/magic/DG_Crank.h"
 #include "game/magic/DG_LightShield.h"
 #include "game/magic/DG_WeaponRackVessel.h"
+#include "game/magic/DG_throne.h"
 #include "game/magic/DG_GuardEyeItem.h"
 #include "game/magic/DG_Horse.h"
 #include "game/magic/DG_PrisonGate.h"
@@ -22,6 +23,7 @@ void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<DG_Crank>("DG_Crank");
     r.Register<DG_LightShield>("DG_LightShield");
     r.Register<DG_WeaponRackVessel>("DG_WeaponRackVessel");
+    r.Register<DG_throne>("DG_throne");
     r.Register<DG_GuardEyeItem>("DG_GuardEyeItem");
     r.Register<DG_Horse>("DG_Horse");
     r.Register<DG_PrisonGate>("DG_PrisonGate");
