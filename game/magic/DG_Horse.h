@@ -7,6 +7,7 @@
 #include "engine/time/RoutineHandle.h"
 #include "game/interaction/MyCollButton.h"
 #include "game/interaction/Vessel.h"
+#include "game/kit/ToyCollectInSceneBtn.h"
 
 // The dungeon's horse: a tap makes it stand up or lie down; while it stands, the thing it lay on
 // can be taken, and a doll on its back rides along with its back bone.
@@ -14,8 +15,8 @@ class DG_Horse : public MyCollButton {
 public:
     // The seat on the horse's back.
     eng::Ref<Vessel> horseSitVessel;
-    // The quest object lying under the horse; only its collider is switched here.
-    eng::Ref<eng::GameObject> toyCollect;
+    // The quest item lying under the horse; only its collider is switched here.
+    eng::Ref<ToyCollectInSceneBtn> toyCollect;
     eng::Ref<eng::Armature> horseUAC;
     eng::Ref<eng::Collider2D> toyCollectColl;
     bool isStandUp = false;

@@ -6,9 +6,13 @@
 #include "game/magic/DG_Crank.h"
 #include "game/magic/DG_LightShield.h"
 #include "game/magic/DG_WeaponRackVessel.h"
+#include "game/magic/DG_throne.h"
 #include "game/magic/DG_GuardEyeItem.h"
 #include "game/magic/DG_Horse.h"
 #include "game/magic/DG_PrisonGate.h"
+#include "game/magic/DG_PuzzlePic.h"
+#include "game/magic/DG_PuzzleVessel.h"
+#include "game/magic/DG_WingPuzzle.h"
 #include "game/magic/EH_DoorGemItem.h"
 #include "game/magic/EH_HoleDoor.h"
 #include "game/magic/EH_LightScale.h"
@@ -22,9 +26,13 @@ void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<DG_Crank>("DG_Crank");
     r.Register<DG_LightShield>("DG_LightShield");
     r.Register<DG_WeaponRackVessel>("DG_WeaponRackVessel");
+    r.Register<DG_throne>("DG_throne");
     r.Register<DG_GuardEyeItem>("DG_GuardEyeItem");
     r.Register<DG_Horse>("DG_Horse");
     r.Register<DG_PrisonGate>("DG_PrisonGate");
+    r.Register<DG_PuzzlePic>("DG_PuzzlePic");
+    r.Register<DG_PuzzleVessel>("DG_PuzzleVessel");
+    r.Register<DG_WingPuzzle>("DG_WingPuzzle");
     r.Register<EH_DoorGemItem>("EH_DoorGemItem");
     r.Register<EH_HoleDoor>("EH_HoleDoor");
     r.Register<EH_LightScale>("EH_LightScale");
