@@ -4,8 +4,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "game/interaction/MyCollButton.h"
-#include "game/interaction/TouchItem.h"
 #include "game/interaction/Vessel.h"
+#include "game/kit/ToyCollectInScene.h"
 #include "game/quest/DD_LittleDragon.h"
 
 // The mother dragon of the den. She stands guard (and bristles when tapped) until both her babies
@@ -18,8 +18,8 @@ public:
 
     eng::Ref<DD_LittleDragon> dragon1, dragon2;
     eng::Ref<MyCollButton> dragonMomBtn;
-    eng::Ref<Vessel> rideVessel;            // the riding place on her back, off until she crouches
-    eng::Ref<TouchItem> collectInScene;     // the quest object she guards
+    eng::Ref<Vessel> rideVessel;                 // the riding place on her back, off until she crouches
+    eng::Ref<ToyCollectInScene> collectInScene;  // the quest object she guards
 
     void Start() override;
     // Records that the baby has been fed; the second one makes her crouch.

@@ -6,13 +6,20 @@
 
 #include "engine/anim/Armature.h"
 #include "engine/platform/Preferences.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/dolls/BanShi.h"
 #include "game/dolls/Character.h"
 #include "game/framework/FindHelper.h"
 #include "game/framework/MyDataInfoJson.h"
 #include "game/framework/SaveReadInfo.h"
 #include "game/interaction/TouchFrame.h"
+#include "game/kit/LToolStates.h"
+#include "game/kit/LToolsBar.h"
+#include "game/kit/ToyCollect.h"
+#include "game/kit/ToyCollectInScene.h"
+#include "game/framework/GameObjectPool.h"
 #include "game/quest/DD_BoneShelf.h"
 #include "game/quest/DD_ColdVessel.h"
 #include "game/quest/DD_CookerShelf.h"
@@ -68,6 +75,32 @@ protected:
         return out;
     }
 };
+
+// Every quest item lies clear of the den's props: no other picture or touch box overlaps it, so it
+// hides nothing and a touch meant for it reaches it. The room's backdrop lies behind everything.
+TEST_F(DragonDenTest, QuestItemsLieClearOfTheProps) {
+    eng::Transform* items = Prop("QuestItems");
+    auto overlap = [](const eng::Bounds& a, const eng::Bounds& b) {
+        return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+    };
+    auto backdrop = [&](const eng::Transform* t) {
+        const std::string& name = t->gameObject()->name();
+        return name == "Bg" || name == "Floor" || name == "NameSign";
+    };
+    h.Step(2);
+    for (auto* item : items->gameObject()->GetComponentsInChildren<ToyCollectInScene>()) {
+        const eng::Bounds own = item->GetComponent<eng::SpriteRenderer>()->bounds();
+        for (auto* sr : room->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>()) {
+            if (sr->transform()->IsChildOf(items) || backdrop(sr->transform())) continue;
+            EXPECT_FALSE(overlap(own, sr->bounds())) << item->gameObject()->name() << " lies on " << sr->gameObject()->name();
+        }
+        for (auto* box : room->gameObject()->GetComponentsInChildren<eng::BoxCollider>()) {
+            if (box->transform()->IsChildOf(items)) continue;
+            EXPECT_FALSE(overlap(own, box->bounds()))
+                << item->gameObject()->name() << " lies on the touch box of " << box->gameObject()->name();
+        }
+    }
+}
 
 // The flag opens the shut bone shelf and shuts it again; a locked shelf ignores it.
 TEST_F(DragonDenTest, TheFlagSwitchesTheBoneShelfUnlessItIsLocked) {
@@ -332,11 +365,11 @@ TEST_F(DragonDenTest, ABathingDollBubblesAndItsStreamOutlivesTheBathBySevenSecon
 // Three stages: taps one and two crack the wall further, the third breaks it for good (saved), and
 // what lay behind can be taken and used.
 TEST_F(DragonDenTest, TheWallCracksTapByTapAndBreaksForGood) {
-    auto* scale = Get<Goods>("Wall/Niche/DragonScale");
+    auto* crystal = Get<ToyCollectInScene>("Wall/Niche/Crystal_Red");
     auto* niche = Get<Vessel>("Wall/Niche");
     auto stage = [&](int i) { return Prop("Wall/Stage" + std::to_string(i))->gameObject()->activeSelf(); };
     h.Step(2);
-    ASSERT_FALSE(scale->canTouch);
+    ASSERT_FALSE(crystal->canTouch);
     EXPECT_FALSE(niche->this_Coll()->enabled());
 
     for (int tap = 1; tap <= 2; ++tap) {
@@ -349,12 +382,11 @@ TEST_F(DragonDenTest, TheWallCracksTapByTapAndBreaksForGood) {
     EXPECT_TRUE(SaveReadInfo::Instance()->DataInfo().unlockDDWall);
     EXPECT_TRUE(Stored().unlockDDWall)
         << "stored at once";
-    EXPECT_TRUE(scale->canTouch);
+    EXPECT_TRUE(crystal->canTouch);
     EXPECT_TRUE(niche->this_Coll()->enabled());
 
-    CarryTo("Wall/Niche/DragonScale", Prop("Wall")->position() + eng::Vector3(-3, 0, 0));
-    h.Advance(1);
-    EXPECT_NE(scale->transform()->parent(), niche->transform()) << "taken out from behind the wall";
+    Tap("Wall/Niche/Crystal_Red");
+    EXPECT_EQ(LToolStates::Get(LToolsEnum::Crystal_Red), LToolStatesEnum::IsUsing) << "collected from behind the wall";
 }
 
 class BrokenWallDen : public DragonDenTest {
@@ -366,7 +398,7 @@ protected:
 TEST_F(BrokenWallDen, AWallBrokenBeforeIsGoneAtOnce) {
     h.Step(2);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Prop("Wall/Stage" + std::to_string(i))->gameObject()->activeSelf()) << i;
-    EXPECT_TRUE(Get<Goods>("Wall/Niche/DragonScale")->canTouch);
+    EXPECT_TRUE(Get<ToyCollectInScene>("Wall/Niche/Crystal_Red")->canTouch);
     EXPECT_TRUE(Get<Vessel>("Wall/Niche")->this_Coll()->enabled());
 }
 
@@ -389,11 +421,11 @@ protected:
 };
 
 // A fresh den: the mother stands and bristles when tapped (a second tap meanwhile does nothing),
-// and the egg she guards cannot be taken.
+// and the crown she guards cannot be taken.
 TEST_F(DragonFamilyTest, TheMotherStandsGuardAndBristlesOnATap) {
     h.Step(2);
     EXPECT_EQ(MotherAnim()->lastAnimationName(), "hd");
-    EXPECT_FALSE(Get<Goods>("DragonFamily/Hoard/GoldenEgg")->canTouch);
+    EXPECT_FALSE(Get<ToyCollectInScene>("DragonFamily/Hoard/Crown")->canTouch);
     EXPECT_FALSE(Active("DragonFamily/Mother/RideSeat"));
     for (int i = 1; i <= 2; ++i) EXPECT_FALSE(Baby(i)->isUnlock) << i;
 
@@ -408,7 +440,7 @@ TEST_F(DragonFamilyTest, TheMotherStandsGuardAndBristlesOnATap) {
 
 // The meat carried into the first baby's mouth is eaten (hidden at its start place); the baby flies
 // to its mother in 2 s and that is saved; fed too, the second baby makes her crouch: her back can
-// be ridden and the egg taken.
+// be ridden and the crown taken.
 TEST_F(DragonFamilyTest, FeedingBothBabiesMakesTheMotherCrouch) {
     auto* meat = Get<Goods>("Meat");
     const eng::Vector3 meatStart = meat->transform()->position();
@@ -431,12 +463,47 @@ TEST_F(DragonFamilyTest, FeedingBothBabiesMakesTheMotherCrouch) {
     EXPECT_EQ(MotherAnim()->lastAnimationName(), "dunxia");
     EXPECT_FALSE(Active("DragonFamily/Mother/MomBtn"));
     EXPECT_TRUE(Active("DragonFamily/Mother/Armature/RideSeat")) << "the riding place moves onto her";
-    EXPECT_TRUE(Get<Goods>("DragonFamily/Hoard/GoldenEgg")->canTouch);
+    EXPECT_TRUE(Get<ToyCollectInScene>("DragonFamily/Hoard/Crown")->canTouch);
     h.Advance(MotherAnim()->GetAnimationDuration("dunxia") + 0.3f);
     EXPECT_EQ(MotherAnim()->lastAnimationName(), "dunxia_hd");
     EXPECT_FALSE(Active("DragonFamily/Mother/upVessel"));
     EXPECT_TRUE(Active("DragonFamily/Mother/downVessel"));
     ExpectCountsAgree();
+
+    Tap("DragonFamily/Hoard/Crown");
+    EXPECT_EQ(LToolStates::Get(LToolsEnum::Crown), LToolStatesEnum::IsUsing) << "collected from her hoard";
+}
+
+// A fresh den: each baby's bubble pops up within 3 s and keeps coming back; the first feeding
+// shrinks that baby's bubble away for good, while the other baby goes on asking.
+TEST_F(DragonFamilyTest, AHungryBabyAsksInItsBubbleUntilItIsFed) {
+    auto bubbleScale = [&](int i) { return Baby(i)->hintBubble->localScale().x; };
+    h.Advance(3.5f);
+    for (int i = 1; i <= 2; ++i) EXPECT_GT(bubbleScale(i), 0.5f) << i;
+
+    Feed(1, Get<Goods>("Meat"));
+    h.Advance(HintBubble::kShrinkSeconds);
+    EXPECT_NEAR(bubbleScale(1), 0, 0.01f) << "shrunk at the feeding";
+    h.Advance(20);
+    EXPECT_NEAR(bubbleScale(1), 0, 0.01f) << "and never back";
+    EXPECT_TRUE(Baby(2)->bubble().bubbleCoro) << "the other baby still asks";
+}
+
+// A quest item handed to a baby is eaten for good: its item is used up and saved, its drag proxy
+// is hidden (free again in its pool) and has left the mouth, which is free for the next bite.
+TEST_F(DragonFamilyTest, AQuestItemFedToABabyIsUsedUp) {
+    LToolStates::Set(LToolsEnum::Flour, LToolStatesEnum::IsUsing);
+    eng::GameObject* go = GameObjectPool::Instance()->CreateObject(
+        LToolsBar::Instance()->toy.get(), Baby(1)->mouthVessel->transform()->position());
+    auto* proxy = go->GetComponent<ToyCollect>();
+    ASSERT_NE(proxy, nullptr);
+    proxy->ChangeMyTools(LToolsEnum::Flour);
+
+    Feed(1, proxy);
+    EXPECT_EQ(Stored().LToolItemInfos[LToolsEnum::Flour], LToolStatesEnum::WasUsed);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_NE(proxy->transform()->parent(), Baby(1)->mouthVessel->transform());
+    EXPECT_TRUE(Baby(1)->isUnlock) << "a quest item feeds the baby too";
 }
 
 class FedFamilyTest : public DragonFamilyTest {
@@ -458,7 +525,12 @@ TEST_F(FedFamilyTest, FedBabiesStartByTheirCrouchedMother) {
     EXPECT_EQ(MotherAnim()->lastAnimationName(), "dunxia_hd");
     EXPECT_FALSE(Active("DragonFamily/Mother/MomBtn"));
     EXPECT_TRUE(Active("DragonFamily/Mother/Armature/RideSeat"));
-    EXPECT_TRUE(Get<Goods>("DragonFamily/Hoard/GoldenEgg")->canTouch);
+    EXPECT_TRUE(Get<ToyCollectInScene>("DragonFamily/Hoard/Crown")->canTouch);
+    h.Advance(10);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_FALSE(Baby(i)->bubble().bubbleCoro) << "fed babies ask for nothing " << i;
+        EXPECT_NEAR(Baby(i)->hintBubble->localScale().x, 0, 0.01f) << i;
+    }
 }
 
 }  // namespace
