@@ -421,11 +421,11 @@ protected:
 };
 
 // A fresh den: the mother stands and bristles when tapped (a second tap meanwhile does nothing),
-// and the crown she guards cannot be taken.
+// and the yellow crystal she guards cannot be taken.
 TEST_F(DragonFamilyTest, TheMotherStandsGuardAndBristlesOnATap) {
     h.Step(2);
     EXPECT_EQ(MotherAnim()->lastAnimationName(), "hd");
-    EXPECT_FALSE(Get<ToyCollectInScene>("DragonFamily/Hoard/Crown")->canTouch);
+    EXPECT_FALSE(Get<ToyCollectInScene>("DragonFamily/Hoard/Crystal_Yellow")->canTouch);
     EXPECT_FALSE(Active("DragonFamily/Mother/RideSeat"));
     for (int i = 1; i <= 2; ++i) EXPECT_FALSE(Baby(i)->isUnlock) << i;
 
@@ -440,7 +440,7 @@ TEST_F(DragonFamilyTest, TheMotherStandsGuardAndBristlesOnATap) {
 
 // The meat carried into the first baby's mouth is eaten (hidden at its start place); the baby flies
 // to its mother in 2 s and that is saved; fed too, the second baby makes her crouch: her back can
-// be ridden and the crown taken.
+// be ridden and the yellow crystal taken.
 TEST_F(DragonFamilyTest, FeedingBothBabiesMakesTheMotherCrouch) {
     auto* meat = Get<Goods>("Meat");
     const eng::Vector3 meatStart = meat->transform()->position();
@@ -463,15 +463,15 @@ TEST_F(DragonFamilyTest, FeedingBothBabiesMakesTheMotherCrouch) {
     EXPECT_EQ(MotherAnim()->lastAnimationName(), "dunxia");
     EXPECT_FALSE(Active("DragonFamily/Mother/MomBtn"));
     EXPECT_TRUE(Active("DragonFamily/Mother/Armature/RideSeat")) << "the riding place moves onto her";
-    EXPECT_TRUE(Get<ToyCollectInScene>("DragonFamily/Hoard/Crown")->canTouch);
+    EXPECT_TRUE(Get<ToyCollectInScene>("DragonFamily/Hoard/Crystal_Yellow")->canTouch);
     h.Advance(MotherAnim()->GetAnimationDuration("dunxia") + 0.3f);
     EXPECT_EQ(MotherAnim()->lastAnimationName(), "dunxia_hd");
     EXPECT_FALSE(Active("DragonFamily/Mother/upVessel"));
     EXPECT_TRUE(Active("DragonFamily/Mother/downVessel"));
     ExpectCountsAgree();
 
-    Tap("DragonFamily/Hoard/Crown");
-    EXPECT_EQ(LToolStates::Get(LToolsEnum::Crown), LToolStatesEnum::IsUsing) << "collected from her hoard";
+    Tap("DragonFamily/Hoard/Crystal_Yellow");
+    EXPECT_EQ(LToolStates::Get(LToolsEnum::Crystal_Yellow), LToolStatesEnum::IsUsing) << "collected from her hoard";
 }
 
 // A fresh den: each baby's bubble pops up within 3 s and keeps coming back; the first feeding
@@ -525,7 +525,7 @@ TEST_F(FedFamilyTest, FedBabiesStartByTheirCrouchedMother) {
     EXPECT_EQ(MotherAnim()->lastAnimationName(), "dunxia_hd");
     EXPECT_FALSE(Active("DragonFamily/Mother/MomBtn"));
     EXPECT_TRUE(Active("DragonFamily/Mother/Armature/RideSeat"));
-    EXPECT_TRUE(Get<ToyCollectInScene>("DragonFamily/Hoard/Crown")->canTouch);
+    EXPECT_TRUE(Get<ToyCollectInScene>("DragonFamily/Hoard/Crystal_Yellow")->canTouch);
     h.Advance(10);
     for (int i = 1; i <= 2; ++i) {
         EXPECT_FALSE(Baby(i)->bubble().bubbleCoro) << "fed babies ask for nothing " << i;

@@ -24,6 +24,7 @@
 #include "game/shell/Main_LoadScene.h"
 #include "game/shell/Main_OpenDoor_DB.h"
 #include "game/interaction/MyCollButton.h"
+#include "game/shell/SelectItem.h"
 
 namespace {
 
@@ -189,6 +190,11 @@ protected:
         return out;
     }
 
+    // Overlay canvases place their cards in screen pixels.
+    static void AddIfOnScreen(std::vector<eng::Vector2>& spots, const eng::Vector3& p) {
+        if (p.x > 0 && p.x < 1920 && p.y > 0 && p.y < 1080) spots.emplace_back(p.x, p.y);
+    }
+
     eng::Vector2 AnyPoint() {
         std::uniform_real_distribution<float> x(0, 1920), y(0, 1080);
         return {x(rng), y(rng)};
@@ -199,7 +205,12 @@ protected:
         if (MyGlobal::Instance()->Gameobj && rng() % 2) return kBack;
         std::vector<eng::Vector2> spots = DoorsInView();
         const bool home = MyGlobal::Instance()->ActiveScene_Enum == SceneNameType::SelectRoom;
-        if (home) spots.insert(spots.end(), std::begin(kHomeSpots), std::end(kHomeSpots));
+        if (home) {
+            spots.insert(spots.end(), std::begin(kHomeSpots), std::end(kHomeSpots));
+            // A child heads for the rooms not yet seen: their cards, where a swipe brought them in view.
+            for (const SelectItem* card : eng::FindObjectsOfType<SelectItem>())
+                if (!visited.contains(card->SceneName)) AddIfOnScreen(spots, card->transform()->position());
+        }
         spots.push_back(kBack);
         if (BanShi::HasInstance() && BanShi::Instance()->open_Btn)
             spots.push_back(h.WorldToScreen(BanShi::Instance()->open_Btn->transform()->position()));
