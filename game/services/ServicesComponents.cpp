@@ -8,11 +8,13 @@
 #include "game/services/CPManager.h"
 #include "game/services/ChildAddFireBase.h"
 #include "game/services/CollBtnFireBase.h"
+#include "game/services/ExLocale.h"
 #include "game/services/ForParents.h"
 #include "game/services/HaoPingBtn.h"
 #include "game/services/HomeScreenOnly.h"
 #include "game/services/HyperlinkText.h"
 #include "game/services/InterstitialAdView.h"
+#include "game/services/LinkButton.h"
 #include "game/services/LoadingCP.h"
 #include "game/services/LoadingCpItemView.h"
 #include "game/services/LoadingCpManager.h"
@@ -26,6 +28,7 @@
 #include "game/services/PromoCacheHost.h"
 #include "game/services/PromoIconManager.h"
 #include "game/services/RecItem2025.h"
+#include "game/services/SettingUI.h"
 #include "game/services/StandInAlertView.h"
 #include "game/services/StandInConsent.h"
 #include "game/services/StandInPlugins.h"
@@ -35,6 +38,7 @@
 #include "game/services/RuvoPrivacy.h"
 #include "game/services/TazuCp2025.h"
 #include "game/services/TeenagersProtection.h"
+#include "game/services/ZhOnly.h"
 
 void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
@@ -44,11 +48,15 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<CPManager>("CPManager");
     r.Register<ChildAddFireBase>("ChildAddFireBase");
     r.Register<CollBtnFireBase>("CollBtnFireBase");
+    r.Register<CPNS::ExLocale>("CPNS.ExLocale");
     r.Register<CPNS::ForParents>("CPNS.ForParents");
     r.Register<CPNS::ParentGateGuard>("CPNS.ParentGateGuard");
     r.Register<CPNS::ParentVerify>("CPNS.ParentVerify");
     r.Register<HaoPingBtn>("HaoPingBtn");
     r.Register<CPNS::PrivacyDetail>("CPNS.PrivacyDetail");
+    r.Register<CPNS::SettingUI>("CPNS.SettingUI");
+    r.Register<CPNS::UI::LinkButton>("CPNS.UI.LinkButton");
+    r.Register<CPNS::ZhOnly>("CPNS.ZhOnly");
     r.Register<Play2025>("Play2025");
     r.Register<HomeScreenOnly>("HomeScreenOnly");
     r.Register<HyperlinkText>("HyperlinkText");
@@ -57,7 +65,6 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<LoadingCpItemView>("LoadingCpItemView");
     r.Register<LoadingCpManager>("LoadingCpManager");
     r.Register<MyAlert>("MyAlert");
-    r.Register<RecItem2025>("RecItem2025");
     r.Register<StandInAlertView>("StandInAlertView");
     r.Register<StandInConsent>("StandInConsent");
     r.Register<StandInPlugins>("StandInPlugins");
