@@ -33,7 +33,11 @@ void CopyTransform(const Transform& src, Transform& dst) {
         rd->set_pivot(rs->pivot());
         rd->set_sizeDelta(rs->sizeDelta());
         rd->set_anchoredPosition(rs->anchoredPosition());
-        rd->set_localPosition(rs->localPosition());
+        // The layout places the copy in its own parent's rectangle; only the depth is copied, as
+        // the original's local x and y belong to the original's parent.
+        Vector3 local = rd->localPosition();
+        local.z = rs->localPosition().z;
+        rd->set_localPosition(local);
     }
 }
 

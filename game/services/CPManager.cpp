@@ -3,12 +3,75 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/data/Resources.h"
+#include "game/services/CPDetail.h"
+#include "game/services/CPNSData.h"
+#include "game/services/ForParents.h"
+#include "game/services/ParentVerify.h"
 #include "game/services/PromoServer.h"
 
-// The pages of every scene ask it for icons, so it outlives the start screen that creates it.
-void CPManager::Init() { eng::World::Current().DontDestroyOnLoad(gameObject()); }
+void CPManager::Reflect(eng::FieldTable<CPManager>& t) { t.Field("parentVerify", &CPManager::parentVerify); }
+
+// The pages of every scene ask it for icons, so it and the UI it lives on outlive the start
+// screen that holds them.
+void CPManager::Init() { eng::World::Current().DontDestroyOnLoad(transform()->root()->gameObject()); }
+
+void CPManager::Start() {
+    logListener_ = CPNSData::OnLogEvent().Add(this, [this](const std::string& name) { OnLogEvent(name); });
+}
+
+void CPManager::OnDestroy() { CPNSData::OnLogEvent().Remove(logListener_); }
+
+void CPManager::OnLogEvent(const std::string& evtName) {
+    eng::Debug::Log("Log:" + evtName);
+    if (CPNSData::OnLogEvent().count() == 1) eng::Debug::LogError("##Error##:需要监听CPNSData.OnLogEvent,记录Firebase");
+}
+
+template <class Page>
+Page* CPManager::PageInFront(eng::Ref<Page>& page, const char* templatePath) {
+    if (page) {
+        page->transform()->SetAsLastSibling();
+        return page.get();
+    }
+    const auto* prefab = eng::Resources::Load<eng::GameObject>(templatePath);
+    Page* made = prefab ? eng::Instantiate(prefab, transform())->template GetComponent<Page>() : nullptr;
+    if (!made) eng::Debug::LogError(std::string("No promotion page at ") + templatePath);
+    page.Reset(made);
+    return made;
+}
+
+void CPManager::ShowRecDetail() {
+    if (CPNS::CPDetail* page = PageInFront(cPDetail, kDetailTemplate)) page->Show();
+}
+
+void CPManager::ShowParent() {
+    if (CPNS::ForParents* page = PageInFront(forParents, kParentsTemplate)) page->Show();
+}
+
+void CPManager::ShowParentVerify(std::function<void(bool)> checkedCallback) {
+    if (!parentVerify) {
+        eng::Debug::LogError("CPManager on " + gameObject()->name() + " has no parents' gate");
+        return;
+    }
+    parentVerify->transform()->SetAsLastSibling();
+    parentVerify->Show(std::move(checkedCallback));
+}
+
+void CPManager::WhenIconReady(const std::string& iconUrl, const eng::Object* owner, SpriteFn ready) {
+    IconItem& item = AppendIcon(iconUrl);
+    if (item.IsReady()) {
+        ready(item.sprite);
+        return;
+    }
+    auto listener = std::make_shared<eng::ListenerId>();
+    *listener = item.OnLoaded.Add(owner, [&item, listener, ready = std::move(ready)] {
+        item.OnLoaded.Remove(*listener);
+        ready(item.sprite);
+    });
+}
 
 void CPManager::DoInit() { LoadData(); }
 

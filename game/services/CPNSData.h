@@ -9,5 +9,7 @@
 class CPNSData {
 public:
     static eng::Event<std::string>& OnLogEvent();
+    // Raises a click event of the pages, when anything listens.
+    static void RaiseClick(const std::string& event);
     static CPNS::Config& config();
 };

@@ -4,8 +4,12 @@
 #include "game/services/AdMobRewardedAds.h"
 #include "game/services/AdMobSplashOpenAds.h"
 #include "game/services/AlertCloseListener.h"
+#include "game/services/BaseAdapter.h"
 #include "game/services/BigMap.h"
+#include "game/services/CPDetail.h"
+#include "game/services/CPItem.h"
 #include "game/services/CPManager.h"
+#include "game/services/CPStartPage.h"
 #include "game/services/ChildAddFireBase.h"
 #include "game/services/CollBtnFireBase.h"
 #include "game/services/ExLocale.h"
@@ -44,8 +48,12 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobInterstitialAds>("AdMobInterstitialAds");
     r.Register<AdMobRewardedAds>("AdMobRewardedAds");
     r.Register<AdMobSplashOpenAds>("AdMobSplashOpenAds");
+    r.Register<BaseAdapt::BaseAdapter>("BaseAdapt.BaseAdapter");
     r.Register<BigMap>("BigMap");
-    r.Register<CPManager>("CPManager");
+    r.Register<CPManager>("CPNS.CPManager");
+    r.Register<CPNS::CPDetail>("CPNS.CPDetail");
+    r.Register<CPNS::CPItem>("CPNS.CPItem");
+    r.Register<CPNS::CPStartPage>("CPNS.CPStartPage");
     r.Register<ChildAddFireBase>("ChildAddFireBase");
     r.Register<CollBtnFireBase>("CollBtnFireBase");
     r.Register<CPNS::ExLocale>("CPNS.ExLocale");

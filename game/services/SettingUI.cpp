@@ -21,10 +21,6 @@ namespace CPNS {
 
 namespace {
 
-void RaiseClick(const std::string& event) {
-    if (!CPNSData::OnLogEvent().empty()) CPNSData::OnLogEvent().Invoke(event);
-}
-
 float TurnOf(SettingUI::ExpandDirection direction) {
     switch (direction) {
         case SettingUI::ExpandDirection::Up: return 180.0f;
@@ -58,11 +54,11 @@ void SettingUI::Start() {
     btnSetting->onClick.Add(this, [this] { OnSetting(); });
     btnContact->onClick.Add(this, [this] { OnContact(); });
     btnPrivacy->onClick.Add(this, [] {
-        RaiseClick("隐私政策按钮的点击次数");
+        CPNSData::RaiseClick("隐私政策按钮的点击次数");
         OutboundLink::Open(PrivacyAddress());
     });
     btnOption->onClick.Add(this, [] {
-        RaiseClick("隐私选项按钮的点击次数");
+        CPNSData::RaiseClick("隐私选项按钮的点击次数");
         UMPController::Instance().ShowPrivacyOptionsForm();
     });
     ChangeDirection(expandDirection);
@@ -84,7 +80,7 @@ void SettingUI::UpdateChild() {
 bool SettingUI::MenuOpen() const { return menuObj && menuObj->gameObject()->activeSelf(); }
 
 void SettingUI::OnSetting() {
-    RaiseClick("设置按钮的点击次数");
+    CPNSData::RaiseClick("设置按钮的点击次数");
     if (MenuOpen()) {
         menuObj->gameObject()->SetActive(false);
         return;
@@ -95,7 +91,7 @@ void SettingUI::OnSetting() {
 }
 
 void SettingUI::OnContact() {
-    RaiseClick("联系我们按钮的点击次数");
+    CPNSData::RaiseClick("联系我们按钮的点击次数");
     if (!contactView_) {
         const auto* page = eng::Resources::Load<eng::GameObject>(kContactTemplate);
         if (!page) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 
 using namespace eng;
@@ -80,6 +81,32 @@ TEST_F(InstantiateTest, CopyWakesAlreadyPlacedUnderItsParent) {
     EXPECT_TRUE(copy->GetComponent<Linker>()->awokeWithParent);
     EXPECT_NEAR(copy->transform()->position().x, 1, 1e-5);
     EXPECT_NEAR(copy->transform()->localPosition().x, -4, 1e-5);
+}
+
+// A corner-anchored child of a stretched panel keeps its corner when the panel is copied into a
+// parent of another size: the layout places it, not the original's local position.
+TEST_F(InstantiateTest, CopiedUiStandsAtItsAnchorsInTheNewParent) {
+    GameObject* small = GameObject::Create("small", nullptr, true);
+    small->rectTransform()->set_sizeDelta({200, 100});
+    GameObject* panel = GameObject::Create("panel", small->transform(), true);
+    panel->rectTransform()->set_anchorMin({0, 0});
+    panel->rectTransform()->set_anchorMax({1, 1});
+    panel->rectTransform()->set_sizeDelta({0, 0});
+    GameObject* back = GameObject::Create("back", panel->transform(), true);
+    back->rectTransform()->set_anchorMin({0, 1});
+    back->rectTransform()->set_anchorMax({0, 1});
+    back->rectTransform()->set_anchoredPosition({10, -10});
+    back->transform()->set_localPosition({back->transform()->localPosition().x, back->transform()->localPosition().y, 3});
+
+    GameObject* large = GameObject::Create("large", nullptr, true);
+    large->rectTransform()->set_sizeDelta({1920, 1080});
+    GameObject* copy = Instantiate(panel, large->transform());
+    const Transform* copiedBack = copy->transform()->Find("back");
+    ASSERT_NE(copiedBack, nullptr);
+    EXPECT_NEAR(copiedBack->localPosition().x, -960 + 10, 1e-3);
+    EXPECT_NEAR(copiedBack->localPosition().y, 540 - 10, 1e-3);
+    EXPECT_NEAR(copiedBack->localPosition().z, 3, 1e-5);
+    EXPECT_EQ(static_cast<const RectTransform*>(copiedBack)->anchoredPosition(), Vector2(10, -10));
 }
 
 }  // namespace

@@ -117,13 +117,23 @@ TEST_F(ParentGateTest, EveryQuestionIsATwoDigitSumWithOneRightButton) {
 // A scene without the gate is no way out: the link is refused with a log line. The home screen's
 // gate, gone with its scene, leaves nothing behind that a later link could reach.
 TEST_F(ParentGateTest, WithoutAGateNothingLeaves) {
-    h.LoadScene("Start");
+    h.LoadScene("Loading");
     h.Advance(0.5f);
     h.log().Clear();
     OutboundLink::Open("https://example.com/page");
     h.Step();
     EXPECT_TRUE(Opened().empty());
     EXPECT_TRUE(h.log().Contains(eng::LogType::Warning, "No parents' gate in this scene"));
+}
+
+// The start screen's promotion brings its own gate, which a link from there asks.
+TEST_F(ParentGateTest, TheStartScreenAsksItsOwnGate) {
+    h.LoadScene("Start");
+    h.Advance(0.5f);
+    OutboundLink::Open("https://example.com/page");
+    h.Step();
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_TRUE(h.Find("CPCanvas/ParentGate/ParentVerify")->activeInHierarchy());
 }
 
 // A gate laid out with more buttons than there are distinct wrong answers still asks at once: the

@@ -12,6 +12,7 @@
 #include "game/services/Play2025.h"
 #include "game/services/PromoIconManager.h"
 #include "game/services/TazuCp2025.h"
+#include "game/services/CPNSData.h"
 #include "tests/game/support/MainThreadWait.h"
 #include "tests/game/support/ParentGate.h"
 #include "tests/game/support/PromoFixtureServer.h"
@@ -22,12 +23,19 @@ namespace {
 // service answering from the fixtures. Points are screen pixels from the bottom left.
 class PromoViewsTest : public ::testing::Test {
 protected:
+    static constexpr eng::Vector2 kDetailClose{1690, 1025};
+
     void SetUp() override {
         RegisterGameComponents();
         h.LoadScene("Start");
         ASSERT_TRUE(StepUntilReported(h, [] {
-            return MozuFMK::PromoIconManager::Instance()->Ready() && LoadingCpManager::Instance()->Ready();
+            return MozuFMK::PromoIconManager::Instance()->Ready() && LoadingCpManager::Instance()->Ready() &&
+                   CPNSData::config().IsReady();
         }, 30));
+        // The start screen's promotion opens its detail page once the configuration has come.
+        h.Advance(1);
+        h.Tap(kDetailClose);
+        h.Advance(0.5f);
         h.Tap({960, 540});
         h.Advance(0.5f);
         h.Tap({960, 260});
