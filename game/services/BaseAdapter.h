@@ -20,7 +20,7 @@ ENG_ENUM(AdapterType, int, Single = 0, Multiple = 1)
 
 // One entry of a bound list. Entries are the same when they are one object, unless a kind of
 // entry says otherwise.
-class DataItem {
+class DataItem : public std::enable_shared_from_this<DataItem> {
 public:
     virtual ~DataItem() = default;
     virtual bool Equals(const DataItem& other) const { return this == &other; }

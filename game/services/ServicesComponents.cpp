@@ -22,6 +22,8 @@
 #include "game/services/LoadingCP.h"
 #include "game/services/LoadingCpItemView.h"
 #include "game/services/LoadingCpManager.h"
+#include "game/services/MoreApp.h"
+#include "game/services/MoreAppCount.h"
 #include "game/services/MyAlert.h"
 #include "game/services/ParentGateGuard.h"
 #include "game/services/ParentVerify.h"
@@ -72,6 +74,8 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<LoadingCP>("LoadingCP");
     r.Register<LoadingCpItemView>("LoadingCpItemView");
     r.Register<LoadingCpManager>("LoadingCpManager");
+    r.Register<MoreApp>("MoreApp");
+    r.Register<MoreAppCount>("MoreAppCount");
     r.Register<MyAlert>("MyAlert");
     r.Register<StandInAlertView>("StandInAlertView");
     r.Register<StandInConsent>("StandInConsent");

@@ -132,7 +132,7 @@ TEST_F(SettingUITest, TheParentsPageIsMadeOnceAndItsHomeButtonHidesIt) {
 // The page's Chinese-only line shows on Chinese devices only; its picture is the English one in
 // every language; its privacy link names the product.
 TEST(ParentsPage, DressesItselfByLanguage) {
-    constexpr eng::Vector2 kGear{110, 200}, kContact{245, 200}, kPagePrivacy{740, 320};
+    constexpr eng::Vector2 kGear{110, 200}, kContact{245, 200}, kPagePrivacy{740, 250};
     for (auto language : {eng::SystemLanguage::English, eng::SystemLanguage::ChineseSimplified}) {
         SCOPED_TRACE(eng::EnumName(language));
         eng::testing::Harness fresh;
