@@ -22,7 +22,9 @@
 #include "game/services/LoadingCP.h"
 #include "game/services/LoadingCpItemView.h"
 #include "game/services/LoadingCpManager.h"
+#include "game/services/MapItem.h"
 #include "game/services/MoreApp.h"
+#include "game/services/MoreApp_Btn.h"
 #include "game/services/MoreAppCount.h"
 #include "game/services/MyAlert.h"
 #include "game/services/ParentGateGuard.h"
@@ -52,6 +54,11 @@ void RegisterServicesComponents(eng::ComponentRegistry& r) {
     r.Register<AdMobSplashOpenAds>("AdMobSplashOpenAds");
     r.Register<BaseAdapt::BaseAdapter>("BaseAdapt.BaseAdapter");
     r.Register<BigMap>("BigMap");
+    r.Register<BM_Back>("BM_Back");
+    r.Register<BM_Bg>("BM_Bg");
+    r.Register<BM_HaoPing>("BM_HaoPing");
+    r.Register<MapItem>("MapItem");
+    r.Register<MoreApp_Btn>("MoreApp_Btn");
     r.Register<CPManager>("CPNS.CPManager");
     r.Register<CPNS::CPDetail>("CPNS.CPDetail");
     r.Register<CPNS::CPItem>("CPNS.CPItem");
