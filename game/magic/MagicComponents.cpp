@@ -19,6 +19,12 @@
 #include "game/magic/EH_Mushroom.h"
 #include "game/magic/EH_NiMushroom.h"
 #include "game/magic/EH_QiuQian.h"
+#include "game/magic/GB_DeerHornVessel.h"
+#include "game/magic/GB_HangCookerVessel.h"
+#include "game/magic/GB_HexagramVessel.h"
+#include "game/magic/GB_SmashJar.h"
+#include "game/magic/GB_SpiderAnim.h"
+#include "game/magic/GB_Torch.h"
 
 void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<DG_Bridge>("DG_Bridge");
@@ -39,4 +45,10 @@ void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<EH_Mushroom>("EH_Mushroom");
     r.Register<EH_NiMushroom>("EH_NiMushroom");
     r.Register<EH_QiuQian>("EH_QiuQian");
+    r.Register<GB_DeerHornVessel>("GB_DeerHornVessel");
+    r.Register<GB_HangCookerVessel>("GB_HangCookerVessel");
+    r.Register<GB_HexagramVessel>("GB_HexagramVessel");
+    r.Register<GB_SmashJar>("GB_SmashJar");
+    r.Register<GB_SpiderAnim>("GB_SpiderAnim");
+    r.Register<GB_Torch>("GB_Torch");
 }

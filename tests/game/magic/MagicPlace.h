@@ -4,6 +4,15 @@
 
 #include "tests/game/support/RoomPlay.h"
 
+// The object at `path` below a place, or its T; a failure when the path leads nowhere.
+template <class T = eng::Transform>
+T* PartOf(eng::Transform* place, const std::string& path) {
+    eng::Transform* t = place->Find(path);
+    EXPECT_NE(t, nullptr) << path;
+    if constexpr (std::is_same_v<T, eng::Transform>) return t;
+    else return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
 // A magic place of the shipped main scene, played by touch with the camera where a prop is.
 class MagicPlace : public RoomPlay {
 protected:
@@ -17,9 +26,6 @@ protected:
 
     template <class T = eng::Transform>
     T* Part(const std::string& path) {
-        eng::Transform* t = room->Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        if constexpr (std::is_same_v<T, eng::Transform>) return t;
-        else return t ? t->gameObject()->GetComponent<T>() : nullptr;
+        return PartOf<T>(room, path);
     }
 };
