@@ -19,6 +19,17 @@
 #include "game/magic/EH_Mushroom.h"
 #include "game/magic/EH_NiMushroom.h"
 #include "game/magic/EH_QiuQian.h"
+#include "game/magic/PR_VoiceBox.h"
+#include "game/magic/UL_CrystalSpring.h"
+#include "game/magic/UL_CrystalVessel.h"
+#include "game/magic/UL_MusicVessel.h"
+#include "game/magic/UL_RunePuzzle.h"
+#include "game/magic/UL_RunePuzzleItem.h"
+#include "game/magic/UL_StageLight.h"
+#include "game/magic/UL_TableArrow.h"
+#include "game/magic/UL_TableArrowItem.h"
+#include "game/magic/UL_WaterBoxVessel.h"
+#include "game/magic/UL_WaterVessel.h"
 
 void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<DG_Bridge>("DG_Bridge");
@@ -39,4 +50,15 @@ void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<EH_Mushroom>("EH_Mushroom");
     r.Register<EH_NiMushroom>("EH_NiMushroom");
     r.Register<EH_QiuQian>("EH_QiuQian");
+    r.Register<PR_VoiceBox>("PR_VoiceBox");
+    r.Register<UL_CrystalSpring>("UL_CrystalSpring");
+    r.Register<UL_CrystalVessel>("UL_CrystalVessel");
+    r.Register<UL_MusicVessel>("UL_MusicVessel");
+    r.Register<UL_RunePuzzle>("UL_RunePuzzle");
+    r.Register<UL_RunePuzzleItem>("UL_RunePuzzleItem");
+    r.Register<UL_StageLight>("UL_StageLight");
+    r.Register<UL_TableArrow>("UL_TableArrow");
+    r.Register<UL_TableArrowItem>("UL_TableArrowItem");
+    r.Register<UL_WaterBoxVessel>("UL_WaterBoxVessel");
+    r.Register<UL_WaterVessel>("UL_WaterVessel");
 }
