@@ -99,9 +99,13 @@ TEST_F(LabPuzzlesTest, TheFourthCrystalOpensTheSpringAndTheWaterRisesOverWhatSta
 
     for (LToolsEnum crystal : {LToolsEnum::Crystal_Blue, LToolsEnum::Crystal_Yellow, LToolsEnum::Crystal_Red}) {
         PlaceCrystal(crystal);
-        EXPECT_EQ(LToolStates::Get(crystal), LToolStatesEnum::WasUsed) << "stored the moment it lands";
-        h.Advance(0.8f);
         UL_CrystalVessel* socket = Socket(crystal);
+        EXPECT_EQ(LToolStates::Get(crystal), LToolStatesEnum::WasUsed) << "stored the moment it lands";
+        const Goods* proxy = socket->GetComponentInChildren<Goods>();
+        ASSERT_TRUE(proxy);
+        EXPECT_FALSE(proxy->canTouch) << "the settling crystal cannot be taken up again";
+        EXPECT_FALSE(socket->this_Coll()->enabled());
+        h.Advance(0.8f);
         EXPECT_TRUE(socket->crystalObj->activeSelf()) << eng::EnumName(crystal);
         EXPECT_FALSE(socket->this_Coll()->enabled()) << "a filled socket takes nothing more";
         EXPECT_EQ(socket->itemCount, 0) << "the landed proxy goes back to its pool";
