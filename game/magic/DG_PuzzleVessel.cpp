@@ -2,13 +2,12 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FieldTable.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/framework/FindHelper.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/interaction/Goods.h"
-#include "game/interaction/MyGlobal.h"
 #include "game/kit/LToolStates.h"
 #include "game/magic/DG_PuzzlePic.h"
+#include "game/magic/SpawnStarAbove.h"
 
 void DG_PuzzleVessel::Reflect(eng::FieldTable<DG_PuzzleVessel>& t) { t.Inherit<Vessel>(); }
 
@@ -40,7 +39,8 @@ void DG_PuzzleVessel::ChildAdd(Goods* piece) {
 
 // The landed proxy goes back to its pool; the slot's own drawing of the piece takes its place.
 void DG_PuzzleVessel::ChildAddFin(Goods* piece) {
-    SpawnStar();
+    // At the top of the slot's frame sprite, its second child.
+    if (transform()->childCount() > 1) SpawnStarAbove(transform()->GetChild(1));
     if (piece) {
         GetOutVessel(piece);
         GameObjectPool::Instance()->MyDestory(piece->gameObject());
@@ -49,12 +49,3 @@ void DG_PuzzleVessel::ChildAddFin(Goods* piece) {
     if (auto* picture = GetComponentInParent<DG_PuzzlePic>()) picture->DecideUnlockPuzzle();
 }
 
-// At the top of the slot's frame sprite, its second child.
-void DG_PuzzleVessel::SpawnStar() {
-    eng::GameObject* effect = MyGlobal::Instance()->StarColor_Effect();
-    if (!effect || transform()->childCount() < 2) return;
-    eng::Transform* frame = transform()->GetChild(1);
-    eng::Vector3 at = frame->position();
-    if (const auto* sprite = frame->gameObject()->GetComponent<eng::SpriteRenderer>()) at.y += sprite->bounds().extents().y;
-    GameObjectPool::Instance()->CreateObject(effect, at);
-}

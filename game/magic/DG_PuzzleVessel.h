@@ -20,5 +20,4 @@ public:
 private:
     void ChildAdd(Goods* piece);
     void ChildAddFin(Goods* piece);
-    void SpawnStar();
 };

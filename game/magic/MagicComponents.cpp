@@ -25,6 +25,17 @@
 #include "game/magic/GB_SmashJar.h"
 #include "game/magic/GB_SpiderAnim.h"
 #include "game/magic/GB_Torch.h"
+#include "game/magic/PR_VoiceBox.h"
+#include "game/magic/UL_CrystalSpring.h"
+#include "game/magic/UL_CrystalVessel.h"
+#include "game/magic/UL_MusicVessel.h"
+#include "game/magic/UL_RunePuzzle.h"
+#include "game/magic/UL_RunePuzzleItem.h"
+#include "game/magic/UL_StageLight.h"
+#include "game/magic/UL_TableArrow.h"
+#include "game/magic/UL_TableArrowItem.h"
+#include "game/magic/UL_WaterBoxVessel.h"
+#include "game/magic/UL_WaterVessel.h"
 
 void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<DG_Bridge>("DG_Bridge");
@@ -51,4 +62,15 @@ void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<GB_SmashJar>("GB_SmashJar");
     r.Register<GB_SpiderAnim>("GB_SpiderAnim");
     r.Register<GB_Torch>("GB_Torch");
+    r.Register<PR_VoiceBox>("PR_VoiceBox");
+    r.Register<UL_CrystalSpring>("UL_CrystalSpring");
+    r.Register<UL_CrystalVessel>("UL_CrystalVessel");
+    r.Register<UL_MusicVessel>("UL_MusicVessel");
+    r.Register<UL_RunePuzzle>("UL_RunePuzzle");
+    r.Register<UL_RunePuzzleItem>("UL_RunePuzzleItem");
+    r.Register<UL_StageLight>("UL_StageLight");
+    r.Register<UL_TableArrow>("UL_TableArrow");
+    r.Register<UL_TableArrowItem>("UL_TableArrowItem");
+    r.Register<UL_WaterBoxVessel>("UL_WaterBoxVessel");
+    r.Register<UL_WaterVessel>("UL_WaterVessel");
 }

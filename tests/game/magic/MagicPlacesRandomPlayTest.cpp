@@ -7,8 +7,9 @@
 #include "game/interaction/IChara.h"
 #include "tests/game/magic/MagicPlace.h"
 
-// Aimed random play in each magic place: taps on the eyes, gems, crank, switches and mushrooms,
-// drags of the toys onto the bridge, the rack, the swing and the cell, many fingers at once.
+// Aimed random play in each magic place: taps on the eyes, gems, crank, switches, mushrooms, runes,
+// arrows and lamps, drags of the toys onto the bridge, the rack, the swing, the cell, the spring and
+// the stage, many fingers at once.
 namespace {
 
 // A doll carries what it holds along, to the tray too.
@@ -41,7 +42,7 @@ TEST_P(MagicPlaceRandomPlay, KeepsCountsAndEveryItemInThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(Places, MagicPlaceRandomPlay,
                          ::testing::Values(SceneNameType::Dungeon, SceneNameType::ElvesHole,
-                                           SceneNameType::GroundBase),
+                                           SceneNameType::GroundBase, SceneNameType::UndergroundLab),
                          [](const auto& info) { return std::string(eng::EnumName(info.param)); });
 
 }  // namespace
