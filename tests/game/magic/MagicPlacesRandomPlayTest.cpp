@@ -40,7 +40,7 @@ TEST_P(MagicPlaceRandomPlay, KeepsCountsAndEveryItemInThePlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, MagicPlaceRandomPlay,
-                         ::testing::Values(SceneNameType::Dungeon, SceneNameType::ElvesHole),
+                         ::testing::Values(SceneNameType::Dungeon, SceneNameType::ElvesHole, SceneNameType::Remains),
                          [](const auto& info) { return std::string(eng::EnumName(info.param)); });
 
 }  // namespace
