@@ -210,19 +210,22 @@ TEST_F(RemainsTest, TheAltarTurnsAnItemIntoABlackBallForAWhileButNotADoll) {
     Carry(jar->transform()->position(), altar->transform()->position() + eng::Vector3(0, 0.3f, 0));
     h.Advance(0.5f);
     ASSERT_EQ(jar->parentVessel.get(), altar);
-    EXPECT_FALSE(jar->gameObject()->activeSelf());
+    const auto* pot = room->Find("Altar/Top/Jar/Pot")->gameObject()->GetComponent<eng::SpriteRenderer>();
+    EXPECT_FALSE(pot->enabled()) << "the jar is not drawn while it is a ball";
+    EXPECT_FALSE(jar->canTouch);
     eng::Transform* ball = nullptr;
     for (eng::Transform* child : altar->transform()->children())
         if (Named(child->gameObject()) == "BlackBall") ball = child;
     ASSERT_TRUE(ball && ball->gameObject()->activeSelf());
     h.Advance(RM_Altar::kBallSeconds);
-    EXPECT_TRUE(jar->gameObject()->activeSelf());
+    EXPECT_TRUE(pot->enabled());
+    EXPECT_TRUE(jar->canTouch);
     EXPECT_FALSE(ball->gameObject()->activeSelf());
 
     Character* doll = room->gameObject()->GetComponentInChildren<Character>();
     ASSERT_TRUE(doll) << "the bat waits in the ruins";
     altar->ChildAdd(doll);
-    EXPECT_TRUE(doll->gameObject()->activeSelf());
+    EXPECT_TRUE(doll->canTouch) << "a doll stays a doll";
 }
 
 TEST_F(RemainsTest, ThePitFloorIsTheLineThroughItsPoints) {
