@@ -100,6 +100,8 @@ void RM_OpenCloseStoreClothes::RackDone() {
 
 void RM_OpenCloseStoreClothes::StartFit() {
     StopFit();
+    standBone_ = UAC_jia ? UAC_jia->GetBone("yi1") : nullptr;
+    rackBone_ = UAC_jia ? UAC_jia->GetBone("yijia1") : nullptr;
     StartCoroutine(kFitRoutine, FitModel());
 }
 
@@ -117,10 +119,9 @@ eng::Routine RM_OpenCloseStoreClothes::FitModel() {
 
 // The mannequin stands on the rack's "yi1" bone and leans with its "yijia1" bone.
 void RM_OpenCloseStoreClothes::FitOnce() {
-    if (!UAC_jia || !yijiaTf) return;
-    eng::Bone* stand = UAC_jia->GetBone("yi1");
-    eng::Bone* rack = UAC_jia->GetBone("yijia1");
-    if (!stand || !rack) return;
+    if (!UAC_jia || !yijiaTf || !standBone_ || !rackBone_) return;
+    const eng::Bone* stand = standBone_;
+    const eng::Bone* rack = rackBone_;
     eng::Transform* armature = UAC_jia->transform();
     const eng::Vector3 local{stand->x(), stand->y(), 0};
     eng::Vector3 p = armature->TransformPoint(local);

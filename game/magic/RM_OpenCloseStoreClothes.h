@@ -39,4 +39,8 @@ private:
     void StopFit();
     void SetDoorOrder(int order);
     void FitOnce();
+
+    // Looked up when the following starts, not every frame.
+    const eng::Bone* standBone_ = nullptr;
+    const eng::Bone* rackBone_ = nullptr;
 };
