@@ -372,9 +372,10 @@ void TrayDoll::PlaceInRow(eng::Transform* row, const BanShi* tray) {
 // the hook's.
 void TrayDoll::PutBackBan() {
     eng::Transform* t = transform();
+    if (ICharaVessel_LoadScene* holder = gameObject()->GetComponentInParent<ICharaVessel_LoadScene>(true)) holder->BackBan(this);
+    // Read after the hook: a holder may let the doll go to where it will wait.
     eng::Transform* parent = t->parent();
     eng::Debug::Log((parent ? parent->gameObject()->name() : std::string("none")) + "***" + gameObject()->name());
-    if (ICharaVessel_LoadScene* holder = gameObject()->GetComponentInParent<ICharaVessel_LoadScene>(true)) holder->BackBan(this);
     canTouch = true;
     KillTweens();
     ResetLimbsRotate();

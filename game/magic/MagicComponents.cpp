@@ -36,6 +36,20 @@
 #include "game/magic/UL_TableArrowItem.h"
 #include "game/magic/UL_WaterBoxVessel.h"
 #include "game/magic/UL_WaterVessel.h"
+#include "game/magic/RM_Altar.h"
+#include "game/magic/RM_ChangeWeather.h"
+#include "game/magic/RM_GuanSprite.h"
+#include "game/magic/RM_Hole.h"
+#include "game/magic/RM_LightStatueCtrl.h"
+#include "game/magic/RM_LightStatueItem.h"
+#include "game/magic/RM_OpenCloseStoreClothes.h"
+#include "game/magic/RM_Pan.h"
+#include "game/magic/RM_Pan_LToolVessel.h"
+#include "game/magic/RM_Portal.h"
+#include "game/magic/RM_SpiderHole.h"
+#include "game/magic/RM_StatueFloat.h"
+#include "game/magic/RM_TaiBtn.h"
+#include "game/magic/RM_ToyCollectInScene.h"
 
 void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<DG_Bridge>("DG_Bridge");
@@ -73,4 +87,18 @@ void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<UL_TableArrowItem>("UL_TableArrowItem");
     r.Register<UL_WaterBoxVessel>("UL_WaterBoxVessel");
     r.Register<UL_WaterVessel>("UL_WaterVessel");
+    r.Register<RM_Altar>("RM_Altar");
+    r.Register<RM_ChangeWeather>("RM_ChangeWeather");
+    r.Register<RM_GuanSprite>("RM_GuanSprite");
+    r.Register<RM_Hole>("RM_Hole");
+    r.Register<RM_LightStatueCtrl>("RM_LightStatueCtrl");
+    r.Register<RM_LightStatueItem>("RM_LightStatueItem");
+    r.Register<RM_OpenCloseStoreClothes>("RM_OpenCloseStoreClothes");
+    r.Register<RM_Pan>("RM_Pan");
+    r.Register<RM_Pan_LToolVessel>("RM_Pan_LToolVessel");
+    r.Register<RM_Portal>("RM_Portal");
+    r.Register<RM_SpiderHole>("RM_SpiderHole");
+    r.Register<RM_StatueFloat>("RM_StatueFloat");
+    r.Register<RM_TaiBtn>("RM_TaiBtn");
+    r.Register<RM_ToyCollectInScene>("RM_ToyCollectInScene");
 }

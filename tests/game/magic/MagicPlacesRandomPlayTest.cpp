@@ -42,7 +42,8 @@ TEST_P(MagicPlaceRandomPlay, KeepsCountsAndEveryItemInThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(Places, MagicPlaceRandomPlay,
                          ::testing::Values(SceneNameType::Dungeon, SceneNameType::ElvesHole,
-                                           SceneNameType::GroundBase, SceneNameType::UndergroundLab),
+                                           SceneNameType::GroundBase, SceneNameType::UndergroundLab,
+                                           SceneNameType::Remains),
                          [](const auto& info) { return std::string(eng::EnumName(info.param)); });
 
 }  // namespace
