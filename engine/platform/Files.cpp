@@ -87,6 +87,26 @@ std::optional<std::string> Files::Read(std::string_view name) const {
     return std::move(out).str();
 }
 
+std::optional<std::string> Files::ReadRegular(std::string_view name, uintmax_t maxBytes) const {
+    const fs::path relative(name);
+    auto path = Resolve(name);
+    if (!path) return std::nullopt;
+    std::error_code ec;
+    // The unresolved path: a link is refused even when it points inside the folder.
+    const fs::file_status status = fs::symlink_status(root_ / relative, ec);
+    if (ec || !fs::is_regular_file(status)) {
+        Debug::LogError("Files: " + Printable(name) + " is not a regular file; not read");
+        return std::nullopt;
+    }
+    const uintmax_t size = fs::file_size(*path, ec);
+    if (ec || size > maxBytes) {
+        Debug::LogError("Files: " + Printable(name) + " is larger than " + std::to_string(maxBytes) +
+                        " bytes; not read");
+        return std::nullopt;
+    }
+    return Read(name);
+}
+
 bool Files::Write(std::string_view name, std::string_view data) const {
     auto path = Resolve(name);
     if (!path || *path == root_) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ public:
     std::optional<std::filesystem::path> Resolve(std::string_view name) const;
     bool Exists(std::string_view name) const;
     std::optional<std::string> Read(std::string_view name) const;
+    // For files that come from outside the game: only a regular file directly named (never
+    // through a symbolic link) of at most maxBytes; nullopt and a log line otherwise.
+    std::optional<std::string> ReadRegular(std::string_view name, uintmax_t maxBytes) const;
     // Atomic: creates missing sub-folders, then replaces the file as a whole.
     bool Write(std::string_view name, std::string_view data) const;
     bool Delete(std::string_view name) const;

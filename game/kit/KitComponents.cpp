@@ -1,5 +1,3 @@
-#include "game/kit/KitComponents.h"
-
 #include "game/kit/A111.h"
 #include "game/kit/A2.h"
 #include "game/kit/Aut_DragToCreate.h"
@@ -9,9 +7,13 @@
 #include "game/kit/Aut_Manure.h"
 #include "game/kit/Aut_Seed.h"
 #include "game/kit/Bianse.h"
+#include "game/kit/Brush.h"
+#include "game/kit/Brush_Line.h"
+#include "game/kit/Brush_SR.h"
 #include "game/kit/Caidai.h"
 #include "game/kit/ChangeBG.h"
 #include "game/kit/Changebgitem.h"
+#include "game/kit/ClearLineButton.h"
 #include "game/kit/Clickdes.h"
 #include "game/kit/ClickPlayEffect.h"
 #include "game/kit/ClickSound.h"
@@ -22,8 +24,12 @@
 #include "game/kit/ClickToPlay.h"
 #include "game/kit/ClicktoRock.h"
 #include "game/kit/ClickTween.h"
+#include "game/kit/Demo1.h"
 #include "game/kit/Destroy.h"
 #include "game/kit/DownPlayEffect.h"
+#include "game/kit/DR_Brush_Line.h"
+#include "game/kit/DR_MyPaint_Line.h"
+#include "game/kit/DR_Paint_LineRenderer.h"
 #include "game/kit/DragInDoor.h"
 #include "game/kit/DragPlayEffect.h"
 #include "game/kit/DragRotate.h"
@@ -45,6 +51,7 @@
 #include "game/kit/Hehua.h"
 #include "game/kit/HintHand.h"
 #include "game/kit/Jiaodu.h"
+#include "game/kit/KitComponents.h"
 #include "game/kit/LittleGame.h"
 #include "game/kit/LoadingPanel.h"
 #include "game/kit/LunBoUI.h"
@@ -53,8 +60,14 @@
 #include "game/kit/Move_Star.h"
 #include "game/kit/MoveAndReset.h"
 #include "game/kit/MoveandSet.h"
+#include "game/kit/MyPaint_Line.h"
+#include "game/kit/MyPainter.h"
+#include "game/kit/MyPainter_SR.h"
 #include "game/kit/OpenCloseDrawer.h"
 #include "game/kit/OpenCloseShelf_Coll.h"
+#include "game/kit/Paint.h"
+#include "game/kit/Paint_LineRenderer.h"
+#include "game/kit/Paint_SR.h"
 #include "game/kit/ParMove.h"
 #include "game/kit/Penquan.h"
 #include "game/kit/PicSaveRead.h"
@@ -124,6 +137,22 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<LittleGame>("LittleGame");
     r.Register<A111>("A111");
     r.Register<PicSaveRead>("PicSaveRead");
+    // Painting boards.
+    r.Register<Paint>("Paint");
+    r.Register<Paint_SR>("Paint_SR");
+    r.Register<Paint_LineRenderer>("Paint_LineRenderer");
+    r.Register<MyPainter>("MyPainter");
+    r.Register<MyPainter_SR>("MyPainter_SR");
+    r.Register<MyPaint_Line>("MyPaint_Line");
+    r.Register<Brush>("Brush");
+    r.Register<Brush_Line>("Brush_Line");
+    r.Register<Brush_SR>("Brush_SR");
+    r.Register<ClearLineButton>("ClearLineButton");
+    // Rune board.
+    r.Register<DR_Paint_LineRenderer>("DR_Paint_LineRenderer");
+    r.Register<DR_MyPaint_Line>("DR_MyPaint_Line");
+    r.Register<DR_Brush_Line>("DR_Brush_Line");
+    r.Register<Demo1>("Demo1");
     // Scenery kit.
     r.Register<Bianse>("Bianse");
     r.Register<Caidai>("Caidai");

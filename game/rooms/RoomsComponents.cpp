@@ -4,11 +4,13 @@
 #include "game/interaction/Topple.h"
 #include "game/rooms/AlwaysSound.h"
 #include "game/rooms/Bianjie.h"
+#include "game/rooms/BrushTwo.h"
 #include "game/rooms/CDLogic.h"
 #include "game/rooms/CakeVessel.h"
 #include "game/rooms/ChairTrue.h"
 #include "game/rooms/ChangeWeather.h"
 #include "game/rooms/ClickChangeBg.h"
+#include "game/rooms/Clearfenbi.h"
 #include "game/rooms/ClickCreat.h"
 #include "game/rooms/ClickToCreat.h"
 #include "game/rooms/ClickTotake.h"
@@ -43,11 +45,13 @@
 void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<AlwaysSound>("AlwaysSound");
     r.Register<Bianjie>("Bianjie");
+    r.Register<BrushTwo>("BrushTwo");
     r.Register<CakeVessel>("CakeVessel");
     r.Register<CDLogic>("CDLogic");
     r.Register<ChairTrue>("ChairTrue");
     r.Register<ChangeWeather>("ChangeWeather");
     r.Register<ClickChangeBg>("ClickChangeBg");
+    r.Register<Clearfenbi>("Clearfenbi");
     r.Register<ClickCreat>("ClickCreat");
     r.Register<ClickToCreat>("ClickToCreat");
     r.Register<Clicktoshow>("Clicktoshow");
