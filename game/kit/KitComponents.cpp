@@ -13,6 +13,7 @@
 #include "game/kit/ChangeBG.h"
 #include "game/kit/Changebgitem.h"
 #include "game/kit/Clickdes.h"
+#include "game/kit/ConveyorVessel.h"
 #include "game/kit/ClickPlayEffect.h"
 #include "game/kit/ClickSound.h"
 #include "game/kit/Clicktoac.h"
@@ -77,6 +78,7 @@
 void RegisterKitComponents(eng::ComponentRegistry& r) {
     // Spawners and effects.
     r.Register<DragToCreateSth>("DragToCreateSth");
+    r.Register<ConveyorVessel>("ConveyorVessel");
     r.Register<ClickPlayEffect>("ClickPlayEffect");
     r.Register<ClickToCreateEffect>("ClickToCreateEffect");
     r.Register<DownPlayEffect>("DownPlayEffect");

@@ -40,7 +40,8 @@ TEST_P(MagicPlaceRandomPlay, KeepsCountsAndEveryItemInThePlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, MagicPlaceRandomPlay,
-                         ::testing::Values(SceneNameType::Dungeon, SceneNameType::ElvesHole),
+                         ::testing::Values(SceneNameType::Dungeon, SceneNameType::ElvesHole,
+                                           SceneNameType::UndergroundLab),
                          [](const auto& info) { return std::string(eng::EnumName(info.param)); });
 
 }  // namespace

@@ -274,7 +274,7 @@ TEST_F(SceneCrossingRandomPlay, SwitchesKeepScenesDollsAndItemsInPlace) {
     for (SceneNameType room : {SceneNameType::SelectRoom, SceneNameType::BedRoom, SceneNameType::Cheku,
                                SceneNameType::GameRoom, SceneNameType::Keting, SceneNameType::Canting,
                                SceneNameType::Yongchi, SceneNameType::Garden, SceneNameType::Dungeon,
-                               SceneNameType::ElvesHole, SceneNameType::DragonDen})
+                               SceneNameType::ElvesHole, SceneNameType::DragonDen, SceneNameType::UndergroundLab})
         EXPECT_TRUE(visited.contains(room)) << eng::EnumName(room) << " was never reached";
     int unexpected = 0;
     for (const eng::LogEntry& e : h.log().entries())
