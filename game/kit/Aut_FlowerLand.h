@@ -18,7 +18,7 @@ public:
     eng::Ref<eng::GameObject> createdFlower;
 
     void Awake() override;
-    void CreatFlower(FlowerStates nextStates);
+    virtual void CreatFlower(FlowerStates nextStates);
     // Back to an empty patch; the plant object is the picker's to dispose of.
     void ResetLand();
 

@@ -15,6 +15,7 @@
 #include "game/kit/Changebgitem.h"
 #include "game/kit/ClearLineButton.h"
 #include "game/kit/Clickdes.h"
+#include "game/kit/ConveyorVessel.h"
 #include "game/kit/ClickPlayEffect.h"
 #include "game/kit/ClickSound.h"
 #include "game/kit/Clicktoac.h"
@@ -90,6 +91,7 @@
 void RegisterKitComponents(eng::ComponentRegistry& r) {
     // Spawners and effects.
     r.Register<DragToCreateSth>("DragToCreateSth");
+    r.Register<ConveyorVessel>("ConveyorVessel");
     r.Register<ClickPlayEffect>("ClickPlayEffect");
     r.Register<ClickToCreateEffect>("ClickToCreateEffect");
     r.Register<DownPlayEffect>("DownPlayEffect");

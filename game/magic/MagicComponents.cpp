@@ -50,6 +50,16 @@
 #include "game/magic/RM_StatueFloat.h"
 #include "game/magic/RM_TaiBtn.h"
 #include "game/magic/RM_ToyCollectInScene.h"
+#include "game/magic/UL_Arrival.h"
+#include "game/magic/UL_CharaMPoint.h"
+#include "game/magic/UL_FishingPole.h"
+#include "game/magic/UL_FlowerKettle.h"
+#include "game/magic/UL_FlowerLand.h"
+#include "game/magic/UL_FlyGuai.h"
+#include "game/magic/UL_FlyPipe.h"
+#include "game/magic/UL_OctChair.h"
+#include "game/magic/UL_OpenCloseLian.h"
+#include "game/magic/ULAnim.h"
 
 void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<DG_Bridge>("DG_Bridge");
@@ -101,4 +111,14 @@ void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<RM_StatueFloat>("RM_StatueFloat");
     r.Register<RM_TaiBtn>("RM_TaiBtn");
     r.Register<RM_ToyCollectInScene>("RM_ToyCollectInScene");
+    r.Register<UL_Arrival>("UL_Arrival");
+    r.Register<UL_CharaMPoint>("UL_CharaMPoint");
+    r.Register<UL_FishingPole>("UL_FishingPole");
+    r.Register<UL_FlowerKettle>("UL_FlowerKettle");
+    r.Register<UL_FlowerLand>("UL_FlowerLand");
+    r.Register<UL_FlyGuai>("UL_FlyGuai");
+    r.Register<UL_FlyPipe>("UL_FlyPipe");
+    r.Register<UL_OctChair>("UL_OctChair");
+    r.Register<UL_OpenCloseLian>("UL_OpenCloseLian");
+    r.Register<ULAnim>("ULAnim");
 }

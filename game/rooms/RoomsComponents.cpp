@@ -15,7 +15,6 @@
 #include "game/rooms/ClickToCreat.h"
 #include "game/rooms/ClickTotake.h"
 #include "game/rooms/Clicktoshow.h"
-#include "game/rooms/ConveyorVessel.h"
 #include "game/rooms/Cottoncandy.h"
 #include "game/rooms/DanzhuManager.h"
 #include "game/rooms/Dikuai.h"
@@ -56,7 +55,6 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<ClickToCreat>("ClickToCreat");
     r.Register<Clicktoshow>("Clicktoshow");
     r.Register<ClickTotake>("ClickTotake");
-    r.Register<ConveyorVessel>("ConveyorVessel");
     r.Register<Cottoncandy>("Cottoncandy");
     r.Register<DanzhuManager>("DanzhuManager");
     r.Register<Dikuai>("Dikuai");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/FindHelper.h"
-#include "game/rooms/ConveyorVessel.h"
+#include "game/kit/ConveyorVessel.h"
 #include "tests/game/support/RoomPlay.h"
 
 // The pool's water slide, with the rubber duck of the pool.

@@ -36,8 +36,12 @@ public:
 
     static void Reflect(eng::FieldTable<ConveyorVessel>& t);
 
-private:
+protected:
+    // The number of path points: the first pointCount children that exist.
     int PathLength() const;
+    // A leg toward point indexPoint has ended: the next leg, or the end of the ride.
+    virtual void LegDone(Goods* inGoods, int indexPoint);
+
+private:
     int IndexOf(const eng::Transform* point) const;
-    void LegDone(Goods* inGoods, int indexPoint);
 };

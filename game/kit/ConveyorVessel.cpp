@@ -1,4 +1,4 @@
-#include "game/rooms/ConveyorVessel.h"
+#include "game/kit/ConveyorVessel.h"
 
 #include <limits>
 
@@ -80,7 +80,8 @@ void ConveyorVessel::ChuanSong(Goods* inGoods, eng::Transform* leftPoint, eng::T
 
 void ConveyorVessel::MoveToNext(eng::Transform* tran, Goods* inGoods, int indexPoint) {
     const eng::Vector3 to = transform()->GetChild(indexPoint)->localPosition();
-    const float duration = glm::length(Planar(to) - Planar(tran->localPosition())) / speed;
+    // A speed that is not positive is taken as instant rather than dividing by it.
+    const float duration = speed > 0 ? glm::length(Planar(to) - Planar(tran->localPosition())) / speed : 0;
     inGoods->move_Tween.Kill();
     eng::Ref<ConveyorVessel> self(this);
     eng::Ref<Goods> rider(inGoods);
