@@ -21,6 +21,7 @@
 #include "game/rooms/DragPlaysound.h"
 #include "game/rooms/DragTrue.h"
 #include "game/rooms/HitPlaysound.h"
+#include "game/rooms/HuaZhuang.h"
 #include "game/rooms/Huawen.h"
 #include "game/rooms/InhandTrue.h"
 #include "game/rooms/LingjianM.h"
@@ -29,15 +30,20 @@
 #include "game/rooms/OpenLight.h"
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
+#include "game/rooms/PlantLogic.h"
 #include "game/rooms/RopeBridge.h"
 #include "game/rooms/RotaChair.h"
 #include "game/rooms/ShuiguanM.h"
 #include "game/rooms/StoveVessel.h"
 #include "game/rooms/SugarManager.h"
+#include "game/rooms/Sun_Btn.h"
+#include "game/rooms/TakePicture.h"
 #include "game/rooms/TellingTime.h"
 #include "game/rooms/TiaoVessel.h"
+#include "game/rooms/Tudi.h"
 #include "game/rooms/ZhuanManager.h"
 #include "game/rooms/ZhuanVessel.h"
+#include "game/rooms/Zhongzi.h"
 #include "game/rooms/Zhuzhaideng.h"
 
 void RegisterRoomsComponents(eng::ComponentRegistry& r) {
@@ -60,6 +66,7 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<DragPlaysound>("DragPlaysound");
     r.Register<DragTrue>("DragTrue");
     r.Register<HitPlaysound>("HitPlaysound");
+    r.Register<HuaZhuang>("HuaZhuang");
     r.Register<Huawen>("Huawen");
     r.Register<InhandTrue>("InhandTrue");
     r.Register<LingjianM>("LingjianM");
@@ -68,15 +75,20 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<OpenLight>("OpenLight");
     r.Register<OpenLightDB>("OpenLightDB");
     r.Register<OpenLightOrder>("OpenLightOrder");
+    r.Register<PlantLogic>("PlantLogic");
     r.Register<RopeBridge>("RopeBridge");
     r.Register<RotaChair>("RotaChair");
     r.Register<ShuiguanM>("ShuiguanM");
     r.Register<StoveVessel>("StoveVessel");
     r.Register<SugarManager>("SugarManager");
+    r.Register<Sun_Btn>("Sun_Btn");
+    r.Register<TakePicture>("TakePicture");
     r.Register<TellingTime>("TellingTime");
     r.Register<TiaoVessel>("TiaoVessel");
     r.Register<Topple>("Topple");
+    r.Register<Tudi>("Tudi");
     r.Register<ZhuanManager>("ZhuanManager");
     r.Register<ZhuanVessel>("ZhuanVessel");
+    r.Register<Zhongzi>("Zhongzi");
     r.Register<Zhuzhaideng>("Zhuzhaideng");
 }
