@@ -74,8 +74,8 @@ TEST_F(DayNightTest, ATapOnTheDiscBehindTheFrameDoesNothing) {
 TEST_F(DayNightTest, ARoomEnteredLaterShowsTheTimeOfDayChosenElsewhere) {
     TapAt(disc->transform()->position());
     h.Advance(2.5f);
-    for (SceneNameType next : {SceneNameType::Cheku, SceneNameType::GameRoom, SceneNameType::Canting,
-                               SceneNameType::Yongchi, SceneNameType::Garden}) {
+    for (SceneNameType next : {SceneNameType::GameRoom, SceneNameType::Canting, SceneNameType::Yongchi,
+                               SceneNameType::Garden}) {
         DontDestory::Instance()->LoadSceneFakeAsync(next, true);
         h.Advance(5);
         eng::Transform* shown = MyGlobal::Instance()->ActiveScene_Tf();

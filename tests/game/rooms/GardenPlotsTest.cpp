@@ -104,6 +104,23 @@ TEST_F(GardenPlotsTest, TheCanGrowsThePlantAndThePickedProductEmptiesThePlot) {
     EXPECT_EQ(product->transform()->childCount(), 0);
 }
 
+// With the can between two plots, a busy first plot keeps the second from growing at that look.
+TEST_F(GardenPlotsTest, ABusyPlotKeepsTheNextPlotUnderTheCanFromGrowing) {
+    Tudi* next = Get<Tudi>("GardenPlots/Plot1");
+    for (Tudi* p : {plot, next}) p->Startgroup();
+    plot->cangroup = true;
+    const eng::Vector3 between = (plot->transform()->position() + next->transform()->position()) * 0.5f;
+    const eng::Vector3 spout = can->Find("WaterColl")->position() - can->position();
+    Bring(can->position() + eng::Vector3(0, 0.3f, 0), between - spout);
+    h.Advance(2.2f);
+    EXPECT_EQ(next->index, 1) << "not grown past the busy plot";
+    plot->cangroup = false;
+    h.Advance(2);
+    PutBack(can);
+    EXPECT_EQ(plot->index, 2);
+    EXPECT_EQ(next->index, 2);
+}
+
 // Left while a product waits, the garden still empties that plot once the product is taken later.
 TEST_F(GardenPlotsTest, AProductTakenAfterTheGardenWasLeftStillEmptiesThePlot) {
     eng::GameObject* product = GrowToFruit(plot);

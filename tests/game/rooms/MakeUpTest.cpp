@@ -19,6 +19,7 @@ protected:
         doll = dolls.front();
         head = doll->GetComponentInChildren<CharaTouVessel>();
         ASSERT_TRUE(lipstick && head);
+        home = lipstick->transform()->position();
         Look(lipstick->transform()->position().x + 2);
     }
 
@@ -38,6 +39,7 @@ protected:
     HuaZhuang* lipstick = nullptr;
     Character* doll = nullptr;
     CharaTouVessel* head = nullptr;
+    eng::Vector3 home{0, 0, 0};
 };
 
 // A fifth of a second on the face: the make-up face, locked for its length, and the lipstick in
@@ -57,7 +59,7 @@ TEST_F(MakeUpTest, HeldToTheFaceTheItemMakesTheDollUpAndJumpsIntoItsHand) {
     EXPECT_EQ(doll->GetNowFace(), CharacterFace::moren);
 }
 
-// Shorter than one look, or on a doll that sleeps, nothing happens and the item is dropped.
+// Shorter than one look, or on a doll that sleeps, nothing happens: the item goes back to the table.
 TEST_F(MakeUpTest, AQuickTouchOrASleepingDollGetsNoMakeUp) {
     const struct {
         const char* name;
@@ -69,7 +71,7 @@ TEST_F(MakeUpTest, AQuickTouchOrASleepingDollGetsNoMakeUp) {
         HoldToFace(c.hold);
         EXPECT_NE(doll->GetNowFace(), CharacterFace::huazhuang) << c.name;
         EXPECT_TRUE(lipstick->touchOn) << c.name;
-        h.MoveWorld(0, head->HitPointTf()->position() + eng::Vector3(-4, 0, 0));
+        h.MoveWorld(0, home);
         h.Step(2);
         h.Release(0);
         h.Advance(2);
