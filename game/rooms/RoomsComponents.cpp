@@ -26,6 +26,7 @@
 #include "game/rooms/DragPlaysound.h"
 #include "game/rooms/DragTrue.h"
 #include "game/rooms/HitPlaysound.h"
+#include "game/rooms/HuaZhuang.h"
 #include "game/rooms/Huawen.h"
 #include "game/rooms/IceVessel.h"
 #include "game/rooms/InhandTrue.h"
@@ -38,6 +39,7 @@
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
 #include "game/rooms/PanziVessel.h"
+#include "game/rooms/PlantLogic.h"
 #include "game/rooms/RopeBridge.h"
 #include "game/rooms/RotaChair.h"
 #include "game/rooms/ShuiguanM.h"
@@ -53,8 +55,14 @@
 #include "game/rooms/WaterPool.h"
 #include "game/rooms/Youyongquan.h"
 #include "game/rooms/ZhazhiVessel.h"
+#include "game/rooms/Sun_Btn.h"
+#include "game/rooms/TakePicture.h"
+#include "game/rooms/TellingTime.h"
+#include "game/rooms/TiaoVessel.h"
+#include "game/rooms/Tudi.h"
 #include "game/rooms/ZhuanManager.h"
 #include "game/rooms/ZhuanVessel.h"
+#include "game/rooms/Zhongzi.h"
 #include "game/rooms/Zhuzhaideng.h"
 
 void RegisterRoomsComponents(eng::ComponentRegistry& r) {
@@ -82,6 +90,7 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<DragPlaysound>("DragPlaysound");
     r.Register<DragTrue>("DragTrue");
     r.Register<HitPlaysound>("HitPlaysound");
+    r.Register<HuaZhuang>("HuaZhuang");
     r.Register<Huawen>("Huawen");
     r.Register<IceVessel>("IceVessel");
     r.Register<InhandTrue>("InhandTrue");
@@ -94,12 +103,15 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<OpenLightDB>("OpenLightDB");
     r.Register<OpenLightOrder>("OpenLightOrder");
     r.Register<PanziVessel>("PanziVessel");
+    r.Register<PlantLogic>("PlantLogic");
     r.Register<RopeBridge>("RopeBridge");
     r.Register<RotaChair>("RotaChair");
     r.Register<ShuiguanM>("ShuiguanM");
     r.Register<StoveVessel>("StoveVessel");
     r.Register<SugarManager>("SugarManager");
     r.Register<SwitchScreen>("SwitchScreen");
+    r.Register<Sun_Btn>("Sun_Btn");
+    r.Register<TakePicture>("TakePicture");
     r.Register<TellingTime>("TellingTime");
     r.Register<TiaoVessel>("TiaoVessel");
     r.Register<ToiletChair>("ToiletChair");
@@ -110,7 +122,9 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<WaterPool>("WaterPool");
     r.Register<Youyongquan>("Youyongquan");
     r.Register<ZhazhiVessel>("ZhazhiVessel");
+    r.Register<Tudi>("Tudi");
     r.Register<ZhuanManager>("ZhuanManager");
     r.Register<ZhuanVessel>("ZhuanVessel");
+    r.Register<Zhongzi>("Zhongzi");
     r.Register<Zhuzhaideng>("Zhuzhaideng");
 }

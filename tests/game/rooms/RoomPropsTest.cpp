@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Camera.h"
@@ -62,6 +64,7 @@ TEST_F(RoomPropsTest, WeatherSwitchFlipsTheFlagBeforeTheDarkness) {
     eng::GameObject* moon = eng::GameObject::Create("MoonThings", room->transform());
     go->AddComponent<MyCollButton>();
     auto* weather = go->AddComponent<ChangeWeather>();
+    weather->haveSunMoon = false;
     weather->day_Objs.emplace_back(sun);
     weather->night_Objs.emplace_back(moon);
     weather->InitDay();
@@ -151,10 +154,13 @@ TEST_F(RoomPropsTest, ClockSpeaksWordAfterWordAndIgnoresTapsMeanwhile) {
     eng::Clock::Set({2026, 3, 1, 13, 45, 0});
     auto* clock = Prop("Clock")->AddComponent<TellingTime>();
     h.Step();
+    float sentence = 0;
+    for (const std::string& word : TellingTime::SpeakTime(13, 45))
+        sentence += eng::Resources::LoadShared<eng::AudioClip>(TellingTime::kClipPrefix + word)->length();
     h.TapWorld({0, 0, 0});
     EXPECT_FALSE(clock->isFinished);
-    // Five words of 0.6 s each.
-    h.Advance(2.8f);
+    // Five words, each as long as its clip.
+    h.Advance(sentence - 0.2f);
     h.TapWorld({0, 0, 0});
     EXPECT_FALSE(clock->isFinished);
     h.Advance(0.3f);
