@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -65,7 +66,13 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::Start(int width, int height, const std::string& title) {
     DriverScope driver;
-    if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (headless_) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // A headless run keeps no shader cache in the user's home, and so has no cache-writing
+        // thread of the GL driver still running when the process ends (which the leak checker
+        // of a test build trips over).
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = headless_ ? std::string("cannot start SDL's offscreen video: ") + SDL_GetError()
                            : std::string("no display found (") + SDL_GetError() +
