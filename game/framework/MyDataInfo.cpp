@@ -18,7 +18,7 @@ void MyDataInfo::Reflect(eng::FieldTable<MyDataInfo>& t) {
     t.Field("wentCheku", &MyDataInfo::wentCheku);
     t.Field("unlockCharaM", &MyDataInfo::unlockCharaM);
     t.Field("unlockDDWall", &MyDataInfo::unlockDDWall);
-    t.Field<EnumAsNumber<CookFood::FoodType>>("justCookedFood", &MyDataInfo::justCookedFood);
+    t.Field<EnumAsNumber<CookFoodTypes::FoodType>>("justCookedFood", &MyDataInfo::justCookedFood);
     t.Field("isUnlockDragon1", &MyDataInfo::isUnlockDragon1);
     t.Field("isUnlockDragon2", &MyDataInfo::isUnlockDragon2);
     t.Field("watchedOPAnim", &MyDataInfo::watchedOPAnim);

@@ -5,7 +5,7 @@
 
 #include "engine/core/FieldTableFwd.h"
 
-#include "game/framework/CookFood.h"
+#include "game/framework/CookFoodTypes.h"
 #include "game/framework/LToolStatesEnum.h"
 #include "game/framework/LToolsEnum.h"
 #include "game/framework/WandSaveData.h"
@@ -25,7 +25,7 @@ struct MyDataInfo {
     bool wentCheku = false;
     std::vector<std::string> unlockCharaM;  // doll names
     bool unlockDDWall = false;
-    CookFood::FoodType justCookedFood = CookFood::FoodType::none;
+    CookFoodTypes::FoodType justCookedFood = CookFoodTypes::FoodType::none;
     bool isUnlockDragon1 = false;
     bool isUnlockDragon2 = false;
     bool watchedOPAnim = false;

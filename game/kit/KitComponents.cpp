@@ -44,6 +44,7 @@
 #include "game/kit/FireplaceVessel.h"
 #include "game/kit/FishMove.h"
 #include "game/kit/FishMoveRange.h"
+#include "game/kit/FreshCopyOnShow.h"
 #include "game/kit/flower.h"
 #include "game/kit/FManager.h"
 #include "game/kit/Food_CustomGrow.h"
@@ -188,4 +189,5 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<SpriteAlpha>("SpriteAlpha");
     r.Register<Translate>("Translate");
     r.Register<UIChange>("UIChange");
+    r.Register<FreshCopyOnShow>("FreshCopyOnShow");
 }

@@ -1,5 +1,3 @@
-#include "game/quest/QuestComponents.h"
-
 #include "game/kit/DW_ChipItem.h"
 #include "game/kit/DW_WandData.h"
 #include "game/kit/GlobalHint.h"
@@ -11,9 +9,32 @@
 #include "game/kit/ToyCollect.h"
 #include "game/kit/ToyCollectInScene.h"
 #include "game/kit/ToyCollectInSceneBtn.h"
+#include "game/quest/CF_A_Butter.h"
+#include "game/quest/CF_A_Cherry.h"
+#include "game/quest/CF_A_CutHand.h"
+#include "game/quest/CF_A_Fire.h"
+#include "game/quest/CF_A_Flour.h"
+#include "game/quest/CF_A_PutApple.h"
+#include "game/quest/CF_A_Sugar.h"
+#include "game/quest/CF_A_Zhua.h"
+#include "game/quest/CF_ApplePlace.h"
+#include "game/quest/CF_C_FoodMatVessel.h"
+#include "game/quest/CF_CollectFood.h"
+#include "game/quest/CF_CookApplePieCtrl.h"
+#include "game/quest/CF_CookSteakCtrl.h"
+#include "game/quest/CF_PiePlace.h"
+#include "game/quest/CF_S_Berry.h"
+#include "game/quest/CF_S_Cai.h"
+#include "game/quest/CF_S_Fire.h"
+#include "game/quest/CF_S_Meat.h"
+#include "game/quest/CF_S_Spice.h"
+#include "game/quest/CF_S_Zhua.h"
+#include "game/quest/CF_SteakPlace.h"
+#include "game/quest/CookFood.h"
 #include "game/quest/DD_BoneShelf.h"
 #include "game/quest/DD_ChangeSpringColorBtn.h"
 #include "game/quest/DD_ColdVessel.h"
+#include "game/quest/DD_CookerPlace.h"
 #include "game/quest/DD_CookerShelf.h"
 #include "game/quest/DD_FireBat.h"
 #include "game/quest/DD_FlagItem.h"
@@ -35,6 +56,7 @@
 #include "game/quest/LToolsHint.h"
 #include "game/quest/LToolsHint_Book.h"
 #include "game/quest/LToolsHint_Book_Page.h"
+#include "game/quest/QuestComponents.h"
 
 void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<LtoolGlobal>("LtoolGlobal");
@@ -72,4 +94,27 @@ void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<DW_BanshiItemChip>("DW_BanshiItemChip");
     r.Register<DW_BanshiTitle>("DW_BanshiTitle");
     r.Register<DW_CreateWand>("DW_CreateWand");
+    r.Register<CookFood>("CookFood");
+    r.Register<CF_CookApplePieCtrl>("CF_CookApplePieCtrl");
+    r.Register<CF_CookSteakCtrl>("CF_CookSteakCtrl");
+    r.Register<CF_PiePlace>("CF_PiePlace");
+    r.Register<CF_SteakPlace>("CF_SteakPlace");
+    r.Register<CF_ApplePlace>("CF_ApplePlace");
+    r.Register<DD_CookerPlace>("DD_CookerPlace");
+    r.Register<CF_CollectFood>("CF_CollectFood");
+    r.Register<CF_C_FoodMatVessel>("CF_C_FoodMatVessel");
+    r.Register<CF_A_Flour>("CF_A_Flour");
+    r.Register<CF_A_Sugar>("CF_A_Sugar");
+    r.Register<CF_S_Spice>("CF_S_Spice");
+    r.Register<CF_A_Butter>("CF_A_Butter");
+    r.Register<CF_S_Berry>("CF_S_Berry");
+    r.Register<CF_S_Meat>("CF_S_Meat");
+    r.Register<CF_A_Zhua>("CF_A_Zhua");
+    r.Register<CF_S_Zhua>("CF_S_Zhua");
+    r.Register<CF_A_CutHand>("CF_A_CutHand");
+    r.Register<CF_A_Fire>("CF_A_Fire");
+    r.Register<CF_S_Fire>("CF_S_Fire");
+    r.Register<CF_A_PutApple>("CF_A_PutApple");
+    r.Register<CF_A_Cherry>("CF_A_Cherry");
+    r.Register<CF_S_Cai>("CF_S_Cai");
 }

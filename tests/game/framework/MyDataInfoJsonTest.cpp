@@ -26,7 +26,7 @@ MyDataInfo EveryFieldSet() {
     r.wentCheku = true;
     r.unlockCharaM = {"Anna", "Ben"};
     r.unlockDDWall = true;
-    r.justCookedFood = CookFood::FoodType::applePie;
+    r.justCookedFood = CookFoodTypes::FoodType::applePie;
     r.isUnlockDragon1 = true;
     r.isUnlockDragon2 = true;
     r.watchedOPAnim = true;
@@ -70,7 +70,7 @@ TEST(MyDataInfoJson, ABadValueFallsBackForItsFieldAlone) {
         EXPECT_EQ(r->GetInRoom, 0) << c.json;
         EXPECT_EQ(r->unlockCharaM, std::vector<std::string>{"Anna"}) << c.json;
         EXPECT_EQ(r->storeVersion_ios, "") << c.json;
-        EXPECT_EQ(r->justCookedFood, CookFood::FoodType::none) << c.json;
+        EXPECT_EQ(r->justCookedFood, CookFoodTypes::FoodType::none) << c.json;
         EXPECT_EQ(r->LToolItemInfos.at(LToolsEnum::Seed), LToolStatesEnum::ToUse) << c.json;
         ASSERT_EQ(problems.size(), 1u) << c.json;
         EXPECT_NE(problems[0].find(c.noted), std::string::npos) << problems[0];

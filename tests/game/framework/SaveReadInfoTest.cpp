@@ -38,7 +38,7 @@ TEST(SaveReadInfo, WritesEveryFieldAndReadsItBackUnchanged) {
     r.LToolItemInfos[LToolsEnum::HollyWater] = LToolStatesEnum::WasUsed;
     r.createdWand = {WandSaveData{{"star", "moon"}}, WandSaveData{}};
     r.unlockCharaM = {"Anna"};
-    r.justCookedFood = CookFood::FoodType::steak;
+    r.justCookedFood = CookFoodTypes::FoodType::steak;
     r.watchedULAnim = true;
     const std::string text = MyDataInfoJson::Write(r);
     EXPECT_NE(text.find(R"("createdWand":[{"chipNames":["star","moon"]},{"chipNames":[]}])"), std::string::npos);

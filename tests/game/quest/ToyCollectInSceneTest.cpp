@@ -68,15 +68,16 @@ TEST_F(QuestObjectTest, CollectedItemsStayHidden) {
 }
 
 // At the cooking station the carried flour goes onto its place, is used up for good, and the place
-// shows it on the next visit.
+// shows it on the next visit (in the station's new copy).
 TEST_F(QuestObjectTest, FlourDraggedOntoItsPlaceIsUsedUp) {
+    constexpr const char* kPlace = "StationPlace/Station/Collect/FlourPlace";
     Saved(LToolsEnum::Flour, LToolStatesEnum::IsUsing);
     bar()->PutInBar(LToolsEnum::Flour);
     Enter(SceneNameType::CookFood);
     OpenBar();
     LToolItem* slot = SlotOf(LToolsEnum::Flour);
     ASSERT_TRUE(slot);
-    eng::Transform* place = room->Find("IngredientPlaces/FlourPlace");
+    eng::Transform* place = room->Find(kPlace);
     ASSERT_TRUE(place);
     PressAndMove(slot, h.WorldToScreen(place->position()) - ScreenOf(slot), 10);
     h.Release(0);
@@ -84,14 +85,17 @@ TEST_F(QuestObjectTest, FlourDraggedOntoItsPlaceIsUsedUp) {
     EXPECT_EQ(LToolStates::Get(LToolsEnum::Flour), LToolStatesEnum::WasUsed);
     EXPECT_NE(StoredRecord().find("\"Flour\":3"), std::string::npos);
     EXPECT_FALSE(SlotOf(LToolsEnum::Flour));
-    EXPECT_TRUE(place->Find("Done")->gameObject()->activeSelf()) << "the flour lies on its place";
+    EXPECT_TRUE(place->Find("Mat")->gameObject()->activeSelf()) << "the flour lies on its place";
     EXPECT_FALSE(place->gameObject()->GetComponentInChildren<ToyCollect>()) << "the proxy went back to the pool";
     EXPECT_FALSE(place->gameObject()->GetComponent<eng::Collider2D>()->enabled()) << "the place takes no more";
 
     DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::SelectRoom, true);
     h.Advance(5);
     Enter(SceneNameType::CookFood);
-    EXPECT_TRUE(place->Find("Done")->gameObject()->activeSelf());
+    h.Step(2);
+    place = room->Find(kPlace);
+    ASSERT_TRUE(place);
+    EXPECT_TRUE(place->Find("Mat")->gameObject()->activeSelf());
 }
 
 // A damaged save record: the readable quest states stand, a state out of range and an unknown item
