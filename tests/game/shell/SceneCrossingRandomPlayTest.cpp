@@ -275,7 +275,7 @@ TEST_F(SceneCrossingRandomPlay, SwitchesKeepScenesDollsAndItemsInPlace) {
                                SceneNameType::GameRoom, SceneNameType::Keting, SceneNameType::Canting,
                                SceneNameType::Yongchi, SceneNameType::Garden, SceneNameType::Dungeon,
                                SceneNameType::ElvesHole, SceneNameType::DragonDen, SceneNameType::GroundBase,
-                               SceneNameType::UndergroundLab, SceneNameType::Remains})
+                               SceneNameType::UndergroundLab, SceneNameType::Remains, SceneNameType::DesignWand})
         EXPECT_TRUE(visited.contains(room)) << eng::EnumName(room) << " was never reached";
     int unexpected = 0;
     for (const eng::LogEntry& e : h.log().entries())
