@@ -6,6 +6,7 @@
 #include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
 #include "game/dolls/BanShi.h"
+#include "game/interaction/DontDestory.h"
 #include "game/interaction/MoveCam.h"
 #include "game/interaction/MyGlobal.h"
 #include "game/interaction/SceneProperty.h"
@@ -23,8 +24,9 @@ void Clicktoshow::Start() {
 
 void Clicktoshow::Open() {
     MyGlobal* global = MyGlobal::Instance();
-    // One overlay at a time: the back button closes the open one first.
-    if (global->Gameobj) return;
+    // One overlay at a time: the back button closes the open one first. None opens while the
+    // scene is switching: its backdrop would stand beside the room being switched to.
+    if (global->Gameobj || DontDestory::Instance()->switching()) return;
     const eng::GameObject* overlay = eng::Resources::Load<eng::GameObject>(target);
     eng::Camera* cam = SceneProperty::Instance()->MainCam();
     if (!overlay || !cam) {

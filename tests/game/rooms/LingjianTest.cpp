@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/FindHelper.h"
+#include "game/interaction/DontDestory.h"
 #include "game/interaction/MoveCam.h"
 #include "game/interaction/TouchFrame.h"
 #include "game/rooms/Clicktoshow.h"
@@ -161,3 +162,18 @@ TEST_F(LingjianTest, TheLastPartCompletesTheVehicleAndTheGameClosesItself) {
 }
 
 }  // namespace
+
+// The workbench asked during a scene switch opens nothing, and the switch ends with one room shown.
+class LingjianSwitchTest : public RoomPlay {};
+
+TEST_F(LingjianSwitchTest, TheWorkbenchOpensNothingWhileTheSceneSwitches) {
+    ASSERT_TRUE(Enter(SceneNameType::Cheku));
+    auto* bench = FindHelper::FindChild<Clicktoshow>(room, "Workbench");
+    ASSERT_NE(bench, nullptr);
+    DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::Garden, true);
+    ASSERT_TRUE(DontDestory::Instance()->switching());
+    bench->Open();
+    EXPECT_FALSE(MyGlobal::Instance()->Gameobj);
+    h.Advance(5);
+    EXPECT_FALSE(MyGlobal::Instance()->allSceneObj[SceneNameType::Lingjian]->activeSelf());
+}
