@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Http.h"
+#include "engine/time/Waits.h"
 #include "game/services/LocalFileManager.h"
 #include "game/services/PromoJson.h"
 #include "game/services/PromoServer.h"
@@ -40,6 +41,21 @@ void FetchPicture(const std::string& url, std::function<void(std::shared_ptr<eng
         if (!sprite) eng::Debug::LogError("could not download picture " + url + " : " + reason);
         done(std::move(sprite));
     });
+}
+
+eng::Routine FetchPictureTrying(std::string url, std::shared_ptr<eng::Sprite>* out, std::string what) {
+    for (int tries = 1;; ++tries) {
+        auto answer = std::make_shared<std::optional<std::shared_ptr<eng::Sprite>>>();
+        FetchPicture(url, [answer](std::shared_ptr<eng::Sprite> sprite) { *answer = std::move(sprite); });
+        co_await eng::WaitUntil([arrived = answer.get()] { return arrived->has_value(); });
+        *out = std::move(**answer);
+        if (*out) co_return;
+        if (tries == kPictureTries) {
+            eng::Debug::LogWarning(what + " did not come");
+            co_return;
+        }
+        co_await eng::WaitForSeconds(kRetrySeconds);
+    }
 }
 
 }  // namespace AppInfo

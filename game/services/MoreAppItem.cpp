@@ -1,6 +1,5 @@
 #include "game/services/MoreAppItem.h"
 
-#include "engine/core/Debug.h"
 #include "engine/time/Waits.h"
 #include "game/interaction/DontDestory.h"
 
@@ -49,28 +48,17 @@ void MoreAppItem::ShowIcon(const std::shared_ptr<eng::Sprite>& sprite) {
 
 eng::Routine MoreAppItem::LoadIcon(std::shared_ptr<MoreAppItem> self) {
     co_await eng::NextFrame();
-    for (int tries = 1; !self->ifIconLoaded && self->Obj; ++tries) {
-        while (self->Obj && self->WaitsOutOfView()) co_await eng::NextFrame();
-        if (self->img_moreapp) {
-            if (self->ifShowMoreappIcon && MoreAppSprite) {
-                self->img_moreapp->set_sprite(MoreAppSprite);
-                self->img_moreapp->SetNativeSize();
-            }
-            self->img_moreapp->set_enabled(self->ifShowMoreappIcon && MoreAppSprite);
+    while (self->Obj && self->WaitsOutOfView()) co_await eng::NextFrame();
+    if (!self->Obj || self->ifIconLoaded) co_return;
+    if (self->img_moreapp) {
+        if (self->ifShowMoreappIcon && MoreAppSprite) {
+            self->img_moreapp->set_sprite(MoreAppSprite);
+            self->img_moreapp->SetNativeSize();
         }
-        auto answer = std::make_shared<std::optional<std::shared_ptr<eng::Sprite>>>();
-        AppInfo::FetchPicture(self->serverData->baseUrl + self->itemData.icon,
-                              [answer](std::shared_ptr<eng::Sprite> sprite) { *answer = std::move(sprite); });
-        co_await eng::WaitUntil([arrived = answer.get()] { return arrived->has_value(); });
-        if (!self->Obj) co_return;
-        if (**answer) {
-            self->ShowIcon(**answer);
-            co_return;
-        }
-        if (tries == kPictureTries) {
-            eng::Debug::LogWarning("The icon of " + self->itemData.link + " did not come; its place stays empty");
-            co_return;
-        }
-        co_await eng::WaitForSeconds(kRetrySeconds);
+        self->img_moreapp->set_enabled(self->ifShowMoreappIcon && MoreAppSprite);
     }
+    std::shared_ptr<eng::Sprite> icon;
+    co_await AppInfo::FetchPictureTrying(self->serverData->baseUrl + self->itemData.icon, &icon,
+                                         "The icon of " + self->itemData.link);
+    if (self->Obj && icon) self->ShowIcon(icon);
 }

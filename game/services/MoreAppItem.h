@@ -18,9 +18,6 @@
 class MoreAppItem : public BaseAdapt::DataItem {
 public:
     static constexpr eng::Vector2 ICON_SIZE{215, 215};
-    // A picture that does not come is asked for again this many times, this far apart.
-    static constexpr int kPictureTries = 5;
-    static constexpr float kRetrySeconds = 2.0f;
 
     // The badge, shared by every icon.
     static inline std::shared_ptr<eng::Sprite> MoreAppSprite;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/Debug.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Screen.h"
@@ -28,18 +27,9 @@ eng::Routine MoreAppStrip::FirstFrame() {
     co_await eng::WaitUntil([arrived = list.get()] { return arrived->has_value(); });
     if (!**list) co_return;
     serverData = std::make_shared<const AppInfo::ServerData>(std::move(***list));
-    for (int tries = 1; m_ifShowMoreAppIcon && !MoreAppItem::MoreAppSprite; ++tries) {
-        auto badge = std::make_shared<std::optional<std::shared_ptr<eng::Sprite>>>();
-        AppInfo::FetchPicture(serverData->baseUrl + serverData->more,
-                              [badge](std::shared_ptr<eng::Sprite> sprite) { *badge = std::move(sprite); });
-        co_await eng::WaitUntil([arrived = badge.get()] { return arrived->has_value(); });
-        MoreAppItem::MoreAppSprite = **badge;
-        if (MoreAppItem::MoreAppSprite) break;
-        if (tries == MoreAppItem::kPictureTries) {
-            eng::Debug::LogWarning("The more-apps badge did not come; the icons show without it");
-            break;
-        }
-        co_await eng::WaitForSeconds(MoreAppItem::kRetrySeconds);
-    }
+    // The icons are laid out once the badge has come, or without it once it has not.
+    if (m_ifShowMoreAppIcon && !MoreAppItem::MoreAppSprite)
+        co_await AppInfo::FetchPictureTrying(serverData->baseUrl + serverData->more, &MoreAppItem::MoreAppSprite,
+                                             "The more-apps badge");
     Layout();
 }
