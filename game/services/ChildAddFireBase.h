@@ -1,20 +1,16 @@
 #pragma once
-#include <string>
-
 #include "engine/core/FieldTableFwd.h"
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
+#include "game/interaction/Vessel.h"
+#include "game/services/SiblingEventAnalytics.h"
 
-class Vessel;
-
-// Sends the analytics event str whenever that receptor takes in an item, every time, also when the same item comes back. The Vessel is the one on the same object.
-class ChildAddFireBase : public eng::MonoBehaviour {
+// Sends the analytics event str whenever the receptor beside it takes in an item, every time, also
+// when the same item comes back.
+class ChildAddFireBase : public SiblingEventAnalytics<ChildAddFireBase, Vessel> {
 public:
-    eng::Ref<Vessel> vessel;
-    std::string str;
-
-    void Start() override;
-    void Firebase();
+    static constexpr const char* kSourceWhat = "receptor";
+    void Watch(Vessel& vessel) {
+        vessel.onChildAdded.Add(this, [this](Goods*) { Firebase(); });
+    }
 
     static void Reflect(eng::FieldTable<ChildAddFireBase>& t);
 };

@@ -1,20 +1,15 @@
 #pragma once
-#include <string>
-
 #include "engine/core/FieldTableFwd.h"
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
+#include "game/interaction/MyCollButton.h"
+#include "game/services/SiblingEventAnalytics.h"
 
-class MyCollButton;
-
-// Sends the analytics event str whenever that collider button is clicked. The MyCollButton is the one on the same object.
-class CollBtnFireBase : public eng::MonoBehaviour {
+// Sends the analytics event str whenever the collider button beside it is clicked.
+class CollBtnFireBase : public SiblingEventAnalytics<CollBtnFireBase, MyCollButton> {
 public:
-    eng::Ref<MyCollButton> collButton;
-    std::string str;
-
-    void Start() override;
-    void Firebase();
+    static constexpr const char* kSourceWhat = "collider button";
+    void Watch(MyCollButton& button) {
+        button.OnPressClick.Add(this, [this] { Firebase(); });
+    }
 
     static void Reflect(eng::FieldTable<CollBtnFireBase>& t);
 };

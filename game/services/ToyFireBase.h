@@ -1,20 +1,15 @@
 #pragma once
-#include <string>
-
 #include "engine/core/FieldTableFwd.h"
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Ref.h"
+#include "game/interaction/Goods.h"
+#include "game/services/SiblingEventAnalytics.h"
 
-class Goods;
-
-// Sends the analytics event str whenever a finger touches that item down. The Goods is the one on the same object.
-class ToyFireBase : public eng::MonoBehaviour {
+// Sends the analytics event str whenever a finger touches the item beside it down.
+class ToyFireBase : public SiblingEventAnalytics<ToyFireBase, Goods> {
 public:
-    eng::Ref<Goods> goods;
-    std::string str;
-
-    void Start() override;
-    void Firebase();
+    static constexpr const char* kSourceWhat = "item";
+    void Watch(Goods& goods) {
+        goods.MyOnTouchDown.Add(this, [this] { Firebase(); });
+    }
 
     static void Reflect(eng::FieldTable<ToyFireBase>& t);
 };
