@@ -150,8 +150,8 @@ void DD_PurpleDragon::WoodAnimationDone(const std::string& name) {
 
 void DD_PurpleDragon::TreasureTaken() {
     isGetTreasure = true;
-    // While the dragon is still on its way back the place stays shut; its return opens it.
-    if (nowAnimState != AnimStates::doJob) {
+    // While the dragon is still away or showing off the place stays shut; its return opens it.
+    if (nowAnimState == AnimStates::none) {
         SetCoinPlaceVesselCanUse(true);
         ShowHint(0);
     }
