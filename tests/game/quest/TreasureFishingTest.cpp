@@ -136,6 +136,28 @@ TEST_F(TreasureFishingTest, TheFirstFishingBringsUpTheAppleAndTheDragonAsksAgain
     ExpectCountsAgree();
 }
 
+// Leaving the den in the middle of a fishing and coming back: the fishing ends as it would have,
+// and the apple can be taken.
+TEST_F(TreasureFishingTest, AFishingLeftHalfwayEndsOnTheReturn) {
+    GiveCoin();
+    h.Advance(1);
+    DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::None, false);
+    h.Advance(6);
+    ASSERT_NE(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::DragonDen);
+    DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::DragonDen, true);
+    h.Advance(8);
+    ASSERT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::DragonDen);
+    EXPECT_EQ(Dragon()->nowAnimState, AnimStates::none);
+    ASSERT_TRUE(BoxShown());
+    DD_FishTreasureItem* apple = InTheBox();
+    ASSERT_NE(apple, nullptr);
+    EXPECT_TRUE(Touch(apple)->canTouch);
+    Tap("FishingCorner/TreasureBox/Apple");
+    EXPECT_EQ(LToolStates::Get(LToolsEnum::Apple), LToolStatesEnum::IsUsing);
+    EXPECT_TRUE(SlotOpen());
+    ExpectCountsAgree();
+}
+
 class AppleCollectedDen : public TreasureFishingTest {
 protected:
     void BeforeEntering() override { LToolStates::Set(LToolsEnum::Apple, LToolStatesEnum::IsUsing); }
