@@ -36,12 +36,17 @@
 #include "game/quest/DD_ColdVessel.h"
 #include "game/quest/DD_CookerPlace.h"
 #include "game/quest/DD_CookerShelf.h"
+#include "game/quest/DD_DragonCoin.h"
 #include "game/quest/DD_FireBat.h"
+#include "game/quest/DD_FishTreasureBox.h"
+#include "game/quest/DD_FishTreasureItem.h"
+#include "game/quest/DD_FishTreasureItem_Vessel.h"
 #include "game/quest/DD_FlagItem.h"
 #include "game/quest/DD_Ice.h"
 #include "game/quest/DD_LittleDragon.h"
 #include "game/quest/DD_MagmaVessel.h"
 #include "game/quest/DD_OpenCloseHead.h"
+#include "game/quest/DD_PurpleDragon.h"
 #include "game/quest/DD_RedDragon.h"
 #include "game/quest/DD_SpringDragon.h"
 #include "game/quest/DD_SpringSwitch.h"
@@ -79,6 +84,11 @@ void RegisterQuestComponents(eng::ComponentRegistry& r) {
     r.Register<DD_CookerShelf>("DD_CookerShelf");
     r.Register<DD_LittleDragon>("DD_LittleDragon");
     r.Register<DD_RedDragon>("DD_RedDragon");
+    r.Register<DD_PurpleDragon>("DD_PurpleDragon");
+    r.Register<DD_DragonCoin>("DD_DragonCoin");
+    r.Register<DD_FishTreasureBox>("DD_FishTreasureBox");
+    r.Register<DD_FishTreasureItem>("DD_FishTreasureItem");
+    r.Register<DD_FishTreasureItem_Vessel>("DD_FishTreasureItem_Vessel");
     r.Register<DD_ColdVessel>("DD_ColdVessel");
     r.Register<DD_Ice>("DD_Ice");
     r.Register<DD_MagmaVessel>("DD_MagmaVessel");

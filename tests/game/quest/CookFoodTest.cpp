@@ -27,7 +27,7 @@ namespace {
 
 using FoodType = CookFood::FoodType;
 
-constexpr LToolsEnum kPie[] = {LToolsEnum::Flour, LToolsEnum::Sugar, LToolsEnum::Butter};
+constexpr LToolsEnum kPie[] = {LToolsEnum::Flour, LToolsEnum::Sugar, LToolsEnum::Butter, LToolsEnum::Apple};
 constexpr LToolsEnum kSteak[] = {LToolsEnum::Meat, LToolsEnum::Berries, LToolsEnum::Spice};
 
 class CookFoodTest : public QuestPlay {
@@ -67,6 +67,27 @@ protected:
         h.Step(2);
     }
     void HoldAt(const eng::Vector3& world, float seconds) { Pull(world, world, seconds, 1); }
+
+    // In the dragon den: a coin from the purse for the purple dragon, which fishes up the apple;
+    // once the wooden dragon's dip ends the apple is touched and flies into the tool bar.
+    void FishTheApple() {
+        const eng::Vector3 purse = room->Find("FishingCorner/Perch/CoinPurse")->position();
+        const eng::Vector3 dragon = room->Find("FishingCorner/Perch/PurpleDragon")->position();
+        Pull(purse, dragon + eng::Vector3(0, 0.3f, 0), 0, 10);
+        h.Advance(5.5f);
+        TapAt(room->Find("FishingCorner/TreasureBox/Apple")->position());
+        h.Advance(3);
+    }
+    // In the station: the item's slot is dragged out of the tool bar onto its place on a board.
+    void LayFromBar(LToolsEnum tool, const std::string& place) {
+        OpenBar();
+        LToolItem* slot = SlotOf(tool);
+        ASSERT_NE(slot, nullptr) << eng::EnumName(tool);
+        const eng::Vector2 to = h.WorldToScreen(Station()->Find(place)->position() + eng::Vector3(0, 0.3f, 0));
+        PressAndMove(slot, to - ScreenOf(slot), 10);
+        h.Release(0);
+        h.Advance(1.5f);
+    }
 
     void Cook(FoodType dish) {
         TapObject(dish == FoodType::applePie ? "Collect/PieBoard" : "Collect/SteakBoard");
@@ -181,20 +202,13 @@ TEST_F(CookFoodTest, CollectBoardsShowWhatWasLaidBeforeAndStartOnlyWhenComplete)
 }
 
 TEST_F(CookFoodTest, TheLastIngredientFromTheBarSettlesForGoodAndWhitensTheButton) {
-    Saved(LToolsEnum::Flour, LToolStatesEnum::WasUsed);
-    Saved(LToolsEnum::Sugar, LToolStatesEnum::WasUsed);
+    LayAll();
     Saved(LToolsEnum::Butter, LToolStatesEnum::IsUsing);
     bar()->PutInBar(LToolsEnum::Butter);
     Enter(SceneNameType::CookFood);
     auto* board = In<CF_CollectFood>("Collect/PieBoard");
     EXPECT_FLOAT_EQ(Grey(board), CF_CollectFood::kGrey);
-    OpenBar();
-    LToolItem* slot = SlotOf(LToolsEnum::Butter);
-    ASSERT_NE(slot, nullptr);
-    const eng::Vector2 place = h.WorldToScreen(Station()->Find("Collect/ButterPlace")->position() + eng::Vector3(0, 0.3f, 0));
-    PressAndMove(slot, place - ScreenOf(slot), 10);
-    h.Release(0);
-    h.Advance(1.5f);
+    LayFromBar(LToolsEnum::Butter, "Collect/ButterPlace");
     EXPECT_EQ(LToolStates::Get(LToolsEnum::Butter), LToolStatesEnum::WasUsed);
     EXPECT_NE(StoredRecord().find("\"Butter\":3"), std::string::npos) << StoredRecord();
     EXPECT_TRUE(Shown("Collect/ButterPlace/Mat"));
@@ -202,12 +216,21 @@ TEST_F(CookFoodTest, TheLastIngredientFromTheBarSettlesForGoodAndWhitensTheButto
     EXPECT_EQ(SlotOf(LToolsEnum::Butter), nullptr);
 }
 
+// The apple is not in the house: it is fished up in the dragon den and laid on the pie's board
+// before the pie can be made.
 TEST_F(CookFoodTest, TheApplePieIsCookedStepByStepAndItsQuestItemComesOutOfTheCooker) {
     LayAll();
+    Saved(LToolsEnum::Apple, LToolStatesEnum::ToUse);
     Enter(SceneNameType::DragonDen);
+    FishTheApple();
+    ASSERT_EQ(LToolStates::Get(LToolsEnum::Apple), LToolStatesEnum::IsUsing);
     DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::CookFood, true);
     h.Advance(5);
     room = MyGlobal::Instance()->ActiveScene_Tf();
+    EXPECT_FLOAT_EQ(Grey(In<CF_CollectFood>("Collect/PieBoard")), CF_CollectFood::kGrey) << "the apple is missing";
+    LayFromBar(LToolsEnum::Apple, "Collect/ApplePlace");
+    EXPECT_EQ(LToolStates::Get(LToolsEnum::Apple), LToolStatesEnum::WasUsed);
+    EXPECT_FLOAT_EQ(Grey(In<CF_CollectFood>("Collect/PieBoard")), 1);
     PlayPieToKneading();
     auto* pie = In<CF_PiePlace>("CookApplePie/PieBoard");
     ASSERT_TRUE(pie->flour->gameObject()->activeSelf());
