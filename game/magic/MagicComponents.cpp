@@ -5,6 +5,7 @@
 #include "game/magic/DG_CloudMove.h"
 #include "game/magic/DG_Crank.h"
 #include "game/magic/DG_LightShield.h"
+#include "game/magic/DG_WandStage.h"
 #include "game/magic/DG_WeaponRackVessel.h"
 #include "game/magic/DG_throne.h"
 #include "game/magic/DG_GuardEyeItem.h"
@@ -60,12 +61,14 @@
 #include "game/magic/UL_OctChair.h"
 #include "game/magic/UL_OpenCloseLian.h"
 #include "game/magic/ULAnim.h"
+#include "game/magic/WandToys.h"
 
 void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<DG_Bridge>("DG_Bridge");
     r.Register<DG_CloudMove>("DG_CloudMove");
     r.Register<DG_Crank>("DG_Crank");
     r.Register<DG_LightShield>("DG_LightShield");
+    r.Register<DG_WandStage>("DG_WandStage");
     r.Register<DG_WeaponRackVessel>("DG_WeaponRackVessel");
     r.Register<DG_throne>("DG_throne");
     r.Register<DG_GuardEyeItem>("DG_GuardEyeItem");
@@ -121,4 +124,5 @@ void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<UL_OctChair>("UL_OctChair");
     r.Register<UL_OpenCloseLian>("UL_OpenCloseLian");
     r.Register<ULAnim>("ULAnim");
+    r.Register<WandToys>("WandToys");
 }
