@@ -1,5 +1,6 @@
 #include "game/magic/EH_SeedPlace.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Waits.h"
@@ -52,7 +53,10 @@ void EH_SeedPlace::Start() {
     Show(UAC_ya, false);
     Show(UAC_miao1, false);
     Show(UAC_miao2, isUnlockSeed);
-    SetVesselCanUse(!isUnlockSeed);
+    // The first child is where the seed comes to rest; without it the patch cannot take one.
+    const bool hasRestSpot = transform()->childCount() > 0;
+    if (!hasRestSpot) eng::Debug::LogError("EH_SeedPlace " + gameObject()->name() + " has no spot for the seed");
+    SetVesselCanUse(!isUnlockSeed && hasRestSpot);
     if (isUnlockSeed) {
         HideHint();
         ShowGrownPlant();
