@@ -14,12 +14,16 @@
 #include "game/magic/DG_PuzzlePic.h"
 #include "game/magic/DG_PuzzleVessel.h"
 #include "game/magic/DG_WingPuzzle.h"
+#include "game/magic/EH_CollectInScene.h"
+#include "game/magic/EH_CrystalKey.h"
 #include "game/magic/EH_DoorGemItem.h"
 #include "game/magic/EH_HoleDoor.h"
 #include "game/magic/EH_LightScale.h"
 #include "game/magic/EH_Mushroom.h"
 #include "game/magic/EH_NiMushroom.h"
 #include "game/magic/EH_QiuQian.h"
+#include "game/magic/EH_SeedPlace.h"
+#include "game/magic/EH_UnlockCase.h"
 #include "game/magic/GB_DeerHornVessel.h"
 #include "game/magic/GB_HangCookerVessel.h"
 #include "game/magic/GB_HexagramVessel.h"
@@ -77,12 +81,16 @@ void RegisterMagicComponents(eng::ComponentRegistry& r) {
     r.Register<DG_PuzzlePic>("DG_PuzzlePic");
     r.Register<DG_PuzzleVessel>("DG_PuzzleVessel");
     r.Register<DG_WingPuzzle>("DG_WingPuzzle");
+    r.Register<EH_CollectInScene>("EH_CollectInScene");
+    r.Register<EH_CrystalKey>("EH_CrystalKey");
     r.Register<EH_DoorGemItem>("EH_DoorGemItem");
     r.Register<EH_HoleDoor>("EH_HoleDoor");
     r.Register<EH_LightScale>("EH_LightScale");
     r.Register<EH_Mushroom>("EH_Mushroom");
     r.Register<EH_NiMushroom>("EH_NiMushroom");
     r.Register<EH_QiuQian>("EH_QiuQian");
+    r.Register<EH_SeedPlace>("EH_SeedPlace");
+    r.Register<EH_UnlockCase>("EH_UnlockCase");
     r.Register<GB_DeerHornVessel>("GB_DeerHornVessel");
     r.Register<GB_HangCookerVessel>("GB_HangCookerVessel");
     r.Register<GB_HexagramVessel>("GB_HexagramVessel");
