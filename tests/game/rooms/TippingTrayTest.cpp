@@ -17,7 +17,7 @@ protected:
         tray = Get<Panzivessel>("TippingTray/Tray");
         cheese = Get<Goods>("FoodCorner/DiningTable/Cheese");
         ASSERT_TRUE(tray && cheese);
-        Look(tray->transform()->position().x + 1);
+        Look((tray->transform()->position().x + cheese->transform()->position().x) / 2);
     }
 
     float TrayZ() const { return Z(tray->transform(), true); }
