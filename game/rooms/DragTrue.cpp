@@ -22,4 +22,9 @@ void DragTrue::MouseUp() {
     Band::StopOwn(sourceItem, soundType);
 }
 
+void DragTrue::OnDisable() {
+    Toys::OnDisable();
+    Band::StopOwn(sourceItem, soundType);
+}
+
 void DragTrue::Reflect(eng::FieldTable<DragTrue>& t) { t.Inherit<Toys>().Field("soundType", &DragTrue::soundType); }

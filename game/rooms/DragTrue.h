@@ -13,6 +13,8 @@ public:
 
     void MouseDown() override;
     void MouseUp() override;
+    // Switched off while carried (its scene left under the finger), it falls silent all the same.
+    void OnDisable() override;
 
     static void Reflect(eng::FieldTable<DragTrue>& t);
 

@@ -10,6 +10,7 @@
 #include "game/rooms/CakeVessel.h"
 #include "game/rooms/CanInWater_Vessel.h"
 #include "game/rooms/ChairTrue.h"
+#include "game/rooms/ChangeColor.h"
 #include "game/rooms/ChangeWeather.h"
 #include "game/rooms/ClickChangeBg.h"
 #include "game/rooms/Clearfenbi.h"
@@ -24,6 +25,7 @@
 #include "game/rooms/Dikuai.h"
 #include "game/rooms/DragLingjian.h"
 #include "game/rooms/DragPlaysound.h"
+#include "game/rooms/Dragopenbook.h"
 #include "game/rooms/DragTrue.h"
 #include "game/rooms/HitPlaysound.h"
 #include "game/rooms/HuaZhuang.h"
@@ -39,6 +41,9 @@
 #include "game/rooms/OpenLightDB.h"
 #include "game/rooms/OpenLightOrder.h"
 #include "game/rooms/PanziVessel.h"
+#include "game/rooms/Panzivessel_Tipping.h"
+#include "game/rooms/Penqi.h"
+#include "game/rooms/PetVessel.h"
 #include "game/rooms/PlantLogic.h"
 #include "game/rooms/RopeBridge.h"
 #include "game/rooms/RotaChair.h"
@@ -74,6 +79,7 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<CanInWater_Vessel>("CanInWater_Vessel");
     r.Register<CDLogic>("CDLogic");
     r.Register<ChairTrue>("ChairTrue");
+    r.Register<ChangeColor>("ChangeColor");
     r.Register<ChangeWeather>("ChangeWeather");
     r.Register<ClickChangeBg>("ClickChangeBg");
     r.Register<Clearfenbi>("Clearfenbi");
@@ -88,6 +94,7 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<Dikuai>("Dikuai");
     r.Register<DragLingjian>("DragLingjian");
     r.Register<DragPlaysound>("DragPlaysound");
+    r.Register<Dragopenbook>("Dragopenbook");
     r.Register<DragTrue>("DragTrue");
     r.Register<HitPlaysound>("HitPlaysound");
     r.Register<HuaZhuang>("HuaZhuang");
@@ -103,6 +110,9 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<OpenLightDB>("OpenLightDB");
     r.Register<OpenLightOrder>("OpenLightOrder");
     r.Register<PanziVessel>("PanziVessel");
+    r.Register<Panzivessel>("Panzivessel");
+    r.Register<Penqi>("Penqi");
+    r.Register<PetVessel>("PetVessel");
     r.Register<PlantLogic>("PlantLogic");
     r.Register<RopeBridge>("RopeBridge");
     r.Register<RotaChair>("RotaChair");
