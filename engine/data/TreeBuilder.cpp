@@ -205,6 +205,7 @@ void TreeBuilder::ReadComponents(const Json& list, GameObject& go) {
 
 void TreeBuilder::ReadFields(const Json& entry, Component& c, const TypeInfo& info,
                              std::initializer_list<std::string_view> skip) {
+    objectName_ = c.gameObject()->name();
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         if (Contains(skip, it.key())) continue;
         At(it.key(), [&] {

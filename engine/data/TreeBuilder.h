@@ -36,6 +36,8 @@ public:
     void Error(std::string_view message) override;
     void DeferReference(std::string_view path, std::function<void(GameObject*)> bind) override;
     void AfterReferences(std::function<void()> fn) override { afterReferences_.push_back(std::move(fn)); }
+    // The object whose components are being read (calls in data name it when they fail).
+    const std::string& objectName() const { return objectName_; }
 
 private:
     enum class EntryKind { Object, Instance, Override };
@@ -72,6 +74,7 @@ private:
     std::string file_;
     int errors_ = 0;
     int depth_ = 0;
+    std::string objectName_;  // the object whose components are being read
     std::vector<Deferred> deferred_;
     std::vector<std::function<void()>> afterReferences_;
 };

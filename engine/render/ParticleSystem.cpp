@@ -6,6 +6,7 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/data/DataMethods.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteField.h"
@@ -21,6 +22,7 @@ void ParticleBurst::Reflect(FieldTable<ParticleBurst>& t) {
 }
 
 void ParticleSystem::Reflect(FieldTable<ParticleSystem>& t) {
+    DataMethod(t, "Play", &ParticleSystem::Play);
     t.Inherit<Renderer>()
         .Field("duration", &ParticleSystem::duration)
         .Field("loop", &ParticleSystem::loop)

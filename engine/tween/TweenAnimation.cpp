@@ -4,11 +4,13 @@
 #include "engine/core/FieldTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/data/DataMethods.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace eng {
 
 void TweenAnimation::Reflect(FieldTable<TweenAnimation>& t) {
+    DataMethod(t, "DORestart", &TweenAnimation::DORestart);
     t.Field("animationType", &TweenAnimation::animationType)
         .Field("endValue", &TweenAnimation::endValue)
         .Field("duration", &TweenAnimation::duration)

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PointerEventRelay.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -27,6 +28,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
     r.Register<CanvasScaler>("CanvasScaler");
     r.Register<GraphicRaycaster>("GraphicRaycaster");
     r.Register<EventSystem>("EventSystem");
+    r.Register<PointerEventRelay>("PointerEventRelay");
     r.Register<Image>("Image");
     r.Register<RawImage>("RawImage");
     r.Register<Text>("Text");

@@ -1,9 +1,10 @@
 #include "game/kit/DownPlayEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/DataMethods.h"
 #include "game/framework/AudioManager.h"
-#include "game/interaction/TouchItem.h"
 #include "game/interaction/MyCollButton.h"
+#include "game/interaction/TouchItem.h"
 
 void DownPlayEffect::Start() {
     if (TouchItem* item = GetComponent<TouchItem>()) {
@@ -22,4 +23,5 @@ void DownPlayEffect::PlayEffect() {
 
 void DownPlayEffect::Reflect(eng::FieldTable<DownPlayEffect>& t) {
     t.Field("par", &DownPlayEffect::par).Field("soundType", &DownPlayEffect::soundType);
+    eng::DataMethod(t, "PlayEffect", &DownPlayEffect::PlayEffect);
 }

@@ -1,5 +1,7 @@
 #include "game/kit/A111.h"
 #include "game/kit/A2.h"
+#include "game/kit/AlbumFrame.h"
+#include "game/kit/AudionManager.h"
 #include "game/kit/Aut_DragToCreate.h"
 #include "game/kit/Aut_Flower.h"
 #include "game/kit/Aut_FlowerKettle.h"
@@ -11,11 +13,11 @@
 #include "game/kit/Brush_Line.h"
 #include "game/kit/Brush_SR.h"
 #include "game/kit/Caidai.h"
+#include "game/kit/CameTaget.h"
 #include "game/kit/ChangeBG.h"
 #include "game/kit/Changebgitem.h"
 #include "game/kit/ClearLineButton.h"
 #include "game/kit/Clickdes.h"
-#include "game/kit/ConveyorVessel.h"
 #include "game/kit/ClickPlayEffect.h"
 #include "game/kit/ClickSound.h"
 #include "game/kit/Clicktoac.h"
@@ -25,6 +27,7 @@
 #include "game/kit/ClickToPlay.h"
 #include "game/kit/ClicktoRock.h"
 #include "game/kit/ClickTween.h"
+#include "game/kit/ConveyorVessel.h"
 #include "game/kit/Demo1.h"
 #include "game/kit/Destroy.h"
 #include "game/kit/DownPlayEffect.h"
@@ -44,10 +47,10 @@
 #include "game/kit/FireplaceVessel.h"
 #include "game/kit/FishMove.h"
 #include "game/kit/FishMoveRange.h"
-#include "game/kit/FreshCopyOnShow.h"
 #include "game/kit/flower.h"
 #include "game/kit/FManager.h"
 #include "game/kit/Food_CustomGrow.h"
+#include "game/kit/FreshCopyOnShow.h"
 #include "game/kit/GoodsInSand.h"
 #include "game/kit/Guangzhu.h"
 #include "game/kit/Hehua.h"
@@ -56,8 +59,10 @@
 #include "game/kit/KitComponents.h"
 #include "game/kit/LittleGame.h"
 #include "game/kit/LoadingPanel.h"
+#include "game/kit/LoadingScene.h"
 #include "game/kit/LunBoUI.h"
 #include "game/kit/Luz.h"
+#include "game/kit/ModelButton.h"
 #include "game/kit/ModelDrag.h"
 #include "game/kit/Move_Star.h"
 #include "game/kit/MoveAndReset.h"
@@ -82,11 +87,15 @@
 #include "game/kit/Port_FishMoveRange.h"
 #include "game/kit/Qipao.h"
 #include "game/kit/Quxian.h"
+#include "game/kit/Rotate_Util.h"
 #include "game/kit/scale.h"
 #include "game/kit/SpriteAlpha.h"
+#include "game/kit/SpriteButton.h"
 #include "game/kit/SunTfMove.h"
 #include "game/kit/SwitchObjTime.h"
 #include "game/kit/Translate.h"
+#include "game/kit/UI_Control_ScrollFlow.h"
+#include "game/kit/UI_Control_ScrollFlow_Item.h"
 #include "game/kit/UIChange.h"
 
 void RegisterKitComponents(eng::ComponentRegistry& r) {
@@ -189,5 +198,14 @@ void RegisterKitComponents(eng::ComponentRegistry& r) {
     r.Register<SpriteAlpha>("SpriteAlpha");
     r.Register<Translate>("Translate");
     r.Register<UIChange>("UIChange");
+    r.Register<UI_Control_ScrollFlow>("UI_Control_ScrollFlow");
+    r.Register<UI_Control_ScrollFlow_Item>("UI_Control_ScrollFlow_Item");
+    r.Register<AlbumFrame>("AlbumFrame");
+    r.Register<SpriteButton>("SpriteButton");
+    r.Register<ModelButton>("ModelButton");
+    r.Register<Rotate_Util>("Rotate_Util");
+    r.Register<CameTaget>("CameTaget");
+    r.Register<AudionManager>("AudionManager");
+    r.Register<LoadingScene>("LoadingScene");
     r.Register<FreshCopyOnShow>("FreshCopyOnShow");
 }
