@@ -7,13 +7,13 @@
 #include "game/rooms/ClickPlaySound.h"
 #include "tests/game/kit/KitRoomTest.h"
 
-// The living room's toy radio: a tap plays its tune once.
+// The garage's toy radio: a tap plays its tune once.
 namespace {
 
 class ToyRadioTest : public KitRoomTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Enter(SceneNameType::Keting));
+        ASSERT_TRUE(Enter(SceneNameType::Cheku));
         ShutDoors();
         radio = Get<ClickPlaySound>("ToyRadio");
         ASSERT_TRUE(radio);
