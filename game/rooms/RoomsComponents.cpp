@@ -5,6 +5,7 @@
 #include "game/rooms/AlwaysSound.h"
 #include "game/rooms/BathTub.h"
 #include "game/rooms/Bianjie.h"
+#include "game/rooms/BookToy.h"
 #include "game/rooms/BrushTwo.h"
 #include "game/rooms/CDLogic.h"
 #include "game/rooms/CakeVessel.h"
@@ -12,15 +13,19 @@
 #include "game/rooms/ChairTrue.h"
 #include "game/rooms/ChangeColor.h"
 #include "game/rooms/ChangeWeather.h"
+#include "game/rooms/Chanzi.h"
 #include "game/rooms/ClickChangeBg.h"
 #include "game/rooms/Clearfenbi.h"
 #include "game/rooms/ClickCreat.h"
 #include "game/rooms/ClickCreateDropCoin.h"
+#include "game/rooms/ClickPlaySound.h"
 #include "game/rooms/ClickToCreat.h"
 #include "game/rooms/ClickTotake.h"
 #include "game/rooms/Clicktoshow.h"
 #include "game/rooms/ColorSoupVessel.h"
 #include "game/rooms/Cottoncandy.h"
+#include "game/rooms/CustomTitle.h"
+#include "game/rooms/CustomTitleTarget.h"
 #include "game/rooms/DanzhuManager.h"
 #include "game/rooms/Dikuai.h"
 #include "game/rooms/DragLingjian.h"
@@ -34,6 +39,7 @@
 #include "game/rooms/InhandTrue.h"
 #include "game/rooms/JuiceFruit.h"
 #include "game/rooms/JuiceMachine.h"
+#include "game/rooms/KuangChe.h"
 #include "game/rooms/LingjianM.h"
 #include "game/rooms/Movewithd.h"
 #include "game/rooms/MusicManager.h"
@@ -56,8 +62,10 @@
 #include "game/rooms/ToiletChair.h"
 #include "game/rooms/ToiletPaper.h"
 #include "game/rooms/ToiletPaperItem.h"
+#include "game/rooms/UpDown.h"
 #include "game/rooms/WaterMechine.h"
 #include "game/rooms/WaterPool.h"
+#include "game/rooms/Youling.h"
 #include "game/rooms/Youyongquan.h"
 #include "game/rooms/ZhazhiVessel.h"
 #include "game/rooms/Sun_Btn.h"
@@ -74,6 +82,7 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<AlwaysSound>("AlwaysSound");
     r.Register<BathTub>("BathTub");
     r.Register<Bianjie>("Bianjie");
+    r.Register<BookToy>("BookToy");
     r.Register<BrushTwo>("BrushTwo");
     r.Register<CakeVessel>("CakeVessel");
     r.Register<CanInWater_Vessel>("CanInWater_Vessel");
@@ -81,15 +90,19 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<ChairTrue>("ChairTrue");
     r.Register<ChangeColor>("ChangeColor");
     r.Register<ChangeWeather>("ChangeWeather");
+    r.Register<Chanzi>("Chanzi");
     r.Register<ClickChangeBg>("ClickChangeBg");
     r.Register<Clearfenbi>("Clearfenbi");
     r.Register<ClickCreat>("ClickCreat");
     r.Register<ClickCreateDropCoin>("ClickCreateDropCoin");
+    r.Register<ClickPlaySound>("ClickPlaySound");
     r.Register<ClickToCreat>("ClickToCreat");
     r.Register<Clicktoshow>("Clicktoshow");
     r.Register<ClickTotake>("ClickTotake");
     r.Register<ColorSoupVessel>("ColorSoupVessel");
     r.Register<Cottoncandy>("Cottoncandy");
+    r.Register<CustomTitle>("CustomTitle");
+    r.Register<CustomTitleTarget>("CustomTitleTarget");
     r.Register<DanzhuManager>("DanzhuManager");
     r.Register<Dikuai>("Dikuai");
     r.Register<DragLingjian>("DragLingjian");
@@ -103,6 +116,7 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<InhandTrue>("InhandTrue");
     r.Register<JuiceFruit>("JuiceFruit");
     r.Register<JuiceMachine>("JuiceMachine");
+    r.Register<KuangChe>("KuangChe");
     r.Register<LingjianM>("LingjianM");
     r.Register<Movewithd>("Movewithd");
     r.Register<MusicManager>("MusicManager");
@@ -127,9 +141,11 @@ void RegisterRoomsComponents(eng::ComponentRegistry& r) {
     r.Register<ToiletChair>("ToiletChair");
     r.Register<ToiletPaper>("ToiletPaper");
     r.Register<ToiletPaperItem>("ToiletPaperItem");
+    r.Register<UpDown>("UpDown");
     r.Register<Topple>("Topple");
     r.Register<WaterMechine>("WaterMechine");
     r.Register<WaterPool>("WaterPool");
+    r.Register<Youling>("Youling");
     r.Register<Youyongquan>("Youyongquan");
     r.Register<ZhazhiVessel>("ZhazhiVessel");
     r.Register<Tudi>("Tudi");
