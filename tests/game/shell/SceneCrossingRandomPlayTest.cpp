@@ -102,11 +102,17 @@ protected:
 
     void ExpectOneSceneShown() {
         MyGlobal* global = MyGlobal::Instance();
-        std::vector<std::string> shown;
+        std::vector<std::string> shown, expected{eng::EnumName(global->ActiveScene_Enum)};
         for (eng::Transform* c : global->transform()->children())
             if (c->gameObject()->activeSelf()) shown.push_back(c->gameObject()->name());
-        ASSERT_EQ(shown, std::vector<std::string>{eng::EnumName(global->ActiveScene_Enum)})
-            << "after switch " << switches << " at t=" << eng::Time::time();
+        // An open overlay (the workbench's assembly game) shows its backdrop with the room; a
+        // switch asked for meanwhile is refused and leaves both.
+        if (global->Gameobj && global->sceneObj.size() > 1 && global->sceneObj[1] &&
+            global->sceneObj[1]->activeSelf() && global->sceneObj[1]->name() != expected[0])
+            expected.push_back(global->sceneObj[1]->name());
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(shown, expected) << "after switch " << switches << " at t=" << eng::Time::time();
         ASSERT_FALSE(global->allSceneObj[SceneNameType::Loading]->activeSelf()) << "the loading screen stays up";
         const auto& stack = DontDestory::Instance()->sceneNameLayer;
         for (size_t i = 1; i < stack.size(); ++i)
@@ -195,6 +201,36 @@ protected:
         if (p.x > 0 && p.x < 1920 && p.y > 0 && p.y < 1080) spots.emplace_back(p.x, p.y);
     }
 
+    bool AtHome() const { return MyGlobal::Instance()->ActiveScene_Enum == SceneNameType::SelectRoom; }
+
+    // Where the cards of the places not yet visited are on screen.
+    std::vector<eng::Vector2> UnseenCardsInView() const {
+        std::vector<eng::Vector2> out;
+        for (const SelectItem* card : eng::FindObjectsOfType<SelectItem>())
+            if (!visited.contains(card->SceneName)) AddIfOnScreen(out, card->transform()->position());
+        return out;
+    }
+
+    bool UnseenCardsOffScreen() const {
+        if (!AtHome() || !UnseenCardsInView().empty()) return false;
+        for (const SelectItem* card : eng::FindObjectsOfType<SelectItem>())
+            if (!visited.contains(card->SceneName)) return true;
+        return false;
+    }
+
+    // A finger swipes 900 pixels left or right along the height y.
+    void Swipe(float y) {
+        const float from = std::uniform_real_distribution<float>(300, 1620)(rng);
+        const float by = rng() % 2 ? 900.0f : -900.0f;
+        h.Press(0, {from, y});
+        for (int i = 1; i <= 10; ++i) {
+            h.Move(0, {from + by * static_cast<float>(i) / 10, y});
+            Frames(1);
+        }
+        h.Release(0);
+        Frames(1);
+    }
+
     eng::Vector2 AnyPoint() {
         std::uniform_real_distribution<float> x(0, 1920), y(0, 1080);
         return {x(rng), y(rng)};
@@ -204,12 +240,15 @@ protected:
         // A full-screen game covers the room's doors: the child plays on or goes back.
         if (MyGlobal::Instance()->Gameobj && rng() % 2) return kBack;
         std::vector<eng::Vector2> spots = DoorsInView();
-        const bool home = MyGlobal::Instance()->ActiveScene_Enum == SceneNameType::SelectRoom;
-        if (home) {
+        if (AtHome()) {
+            // A child heads for the rooms not yet seen, half the time: their cards, where a swipe
+            // brought them in view. Left to chance among every spot, a place added to a busy home
+            // screen could go unseen for the whole play.
+            const std::vector<eng::Vector2> unseen = UnseenCardsInView();
+            if (!unseen.empty() && rng() % 2)
+                return unseen[std::uniform_int_distribution<size_t>(0, unseen.size() - 1)(rng)];
             spots.insert(spots.end(), std::begin(kHomeSpots), std::end(kHomeSpots));
-            // A child heads for the rooms not yet seen: their cards, where a swipe brought them in view.
-            for (const SelectItem* card : eng::FindObjectsOfType<SelectItem>())
-                if (!visited.contains(card->SceneName)) AddIfOnScreen(spots, card->transform()->position());
+            spots.insert(spots.end(), unseen.begin(), unseen.end());
         }
         spots.push_back(kBack);
         if (BanShi::HasInstance() && BanShi::Instance()->open_Btn)
@@ -219,7 +258,10 @@ protected:
 
     void Act() {
         const int a = std::uniform_int_distribution<int>(0, 9)(rng);
-        if (a < 3) {
+        if (UnseenCardsOffScreen() && rng() % 2) {
+            // The places not yet seen are further along the carousel.
+            Swipe(510);
+        } else if (a < 3) {
             TapAt(Spot());
         } else if (a < 5) {
             // The same spot tapped again and again, fast, as a switch starts.
@@ -241,16 +283,7 @@ protected:
             Frames(1);
         } else if (a < 9) {
             // A pan across the room, or a swipe of the carousel.
-            const float from = std::uniform_real_distribution<float>(300, 1620)(rng);
-            const float by = rng() % 2 ? 900.0f : -900.0f;
-            const float y = rng() % 2 ? 1060.0f : 510.0f;
-            h.Press(0, {from, y});
-            for (int i = 1; i <= 10; ++i) {
-                h.Move(0, {from + by * static_cast<float>(i) / 10, y});
-                Frames(1);
-            }
-            h.Release(0);
-            Frames(1);
+            Swipe(rng() % 2 ? 1060.0f : 510.0f);
         } else {
             TapAt(AnyPoint());
         }
