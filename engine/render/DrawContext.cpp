@@ -1,7 +1,6 @@
 #include "engine/render/DrawContext.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/render/InkAtlas.h"
@@ -13,7 +12,20 @@
 namespace eng {
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounds half away from zero, as lround does, without a library call: it runs for every channel
+// of every vertex. NaN counts as 0.
+uint8_t ToByte(float v) {
+    const float scaled = (v > 0 ? (v < 1 ? v : 1.0f) : 0.0f) * 255.0f;
+    const int whole = static_cast<int>(scaled);
+    return static_cast<uint8_t>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
+}
+
+// Target pixels of a pass position. Only x and y count, so only the matrix's first two rows are
+// worked out (summed in the order a full matrix product sums them).
+Vector2 ToPixels(const Matrix4x4& m, const Vector3& p) {
+    return {(m[0][0] * p.x + m[1][0] * p.y) + (m[2][0] * p.z + m[3][0]),
+            (m[0][1] * p.x + m[1][1] * p.y) + (m[2][1] * p.z + m[3][1])};
+}
 
 DrawVertex LerpVertex(const DrawVertex& a, const DrawVertex& b, float t) {
     return {a.position + (b.position - a.position) * t, Lerp(a.color, b.color, t), a.uv + (b.uv - a.uv) * t};
@@ -126,14 +138,16 @@ void DrawContext::UseTexture(const Texture* texture) {
 }
 
 void DrawContext::Append(const DrawVertex* v, int n, const int* idx, int m, const Color& tint, const Vector2* fixedUv) {
-    inPixels_.clear();
+    const size_t base = vertices_.size();
+    vertices_.resize(base + static_cast<size_t>(n));
+    BackendVertex* out = vertices_.data() + base;
     constexpr float kInf = std::numeric_limits<float>::infinity();
     float x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf;
     for (int i = 0; i < n; ++i) {
-        const Vector4 p = toPixels_ * Vector4(v[i].position, 1);
+        const Vector2 p = ToPixels(toPixels_, v[i].position);
         const Color c = v[i].color * tint;
         const Vector2& uv = fixedUv ? *fixedUv : v[i].uv;
-        inPixels_.push_back({p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, 1 - uv.y});
+        out[i] = {p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, 1 - uv.y};
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
@@ -142,12 +156,12 @@ void DrawContext::Append(const DrawVertex* v, int n, const int* idx, int m, cons
     const ClipRect& vp = viewport_;
     const bool far = x0 < vp.x - vp.w || x1 > vp.x + 2 * vp.w || y0 < vp.y - vp.h || y1 > vp.y + 2 * vp.h;
     if (far) {
+        inPixels_.assign(out, out + n);
+        vertices_.resize(base);
         AppendClipped(idx, m);
         return;
     }
-    const int base = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), inPixels_.begin(), inPixels_.end());
-    for (int i = 0; i < m; ++i) indices_.push_back(base + idx[i]);
+    for (int i = 0; i < m; ++i) indices_.push_back(static_cast<int>(base) + idx[i]);
 }
 
 void DrawContext::AppendClipped(const int* idx, int m) {

@@ -71,7 +71,7 @@ private:
     std::vector<DrawVertex> below_;
     const Texture* batchTexture_ = nullptr;
     ClipRect batchClip_;
-    // The triangles being appended, in target pixels.
+    // The triangles of a shape cut to the viewport, in target pixels.
     std::vector<BackendVertex> inPixels_;
     std::vector<BackendVertex> vertices_;
     std::vector<int> indices_;

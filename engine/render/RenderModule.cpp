@@ -191,7 +191,7 @@ void RenderModule::RefreshCache(Entry& e) {
         int innerDepth[16];
         int found = 0;
         for (Transform* a = t; a; a = a->parent()) {
-            e.path.push_back(static_cast<uint32_t>(a->GetSiblingIndex()));
+            e.path.push_back(SiblingIndexOf(*a));
             if (found < 16)
                 if (auto* g = a->gameObject()->GetComponent<SortingGroup>(); g && g->isActiveAndEnabled()) {
                     inner[found] = g;
@@ -225,6 +225,27 @@ void RenderModule::RefreshCache(Entry& e) {
         e.maskGeneration = maskGeneration_;
     }
     e.version = version;
+}
+
+uint32_t RenderModule::SiblingIndexOf(const Transform& t) {
+    // Drawables are registered as their objects are enabled, one sibling after another (and come
+    // out reversed when others are swap-removed before them), so the neighbours of the last answer
+    // are tried before searching the parent's children.
+    const Transform* parent = t.parent();
+    if (parent && parent == siblingParent_) {
+        const auto& siblings = parent->children();
+        for (const size_t i : {siblingIndex_ + 1, siblingIndex_ - 1})
+            if (i < siblings.size() && siblings[i] == &t) {
+                siblingIndex_ = i;
+                return static_cast<uint32_t>(i);
+            }
+    }
+    const int index = t.GetSiblingIndex();
+    if (parent) {
+        siblingParent_ = parent;
+        siblingIndex_ = static_cast<size_t>(index);
+    }
+    return static_cast<uint32_t>(index);
 }
 
 void RenderModule::BuildLevels(Entry& e) {

@@ -112,6 +112,7 @@ private:
     void DrawCamera(const Camera& camera);
     void DrawOverlay();
     void RefreshCache(Entry& e);
+    uint32_t SiblingIndexOf(const Transform& t);
     void BuildLevels(Entry& e);
     // Clip rectangles of a masked drawable; false when it shows nowhere.
     bool ClipsFor(const Entry& e, const Matrix4x4& toPixels, const ClipRect& viewport, ClipRect* clips,
@@ -136,6 +137,9 @@ private:
     int lastBatchCount_ = 0;
     int frame_ = 0;
     int targetHeight_ = 0;
+    // The last sibling index looked up under a parent, tried first for the next one.
+    const Transform* siblingParent_ = nullptr;
+    size_t siblingIndex_ = 0;
 };
 
 // Shorthand for RenderModule::Current()->ScreenRectOf (false without a render module).

@@ -28,9 +28,12 @@ Color SoftColorOf(const std::string& name) {
     return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m, 1};
 }
 
+// The quad lies in the object's plane (z = 0), so each corner is the origin plus its x and y
+// along the matrix's first two columns.
 void Corners(const Matrix4x4& m, const Vector2& lo, const Vector2& hi, const Color& color, DrawVertex (&out)[4]) {
+    const Vector3 ax(m[0]), ay(m[1]), origin(m[3]);
     const Vector2 p[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
-    for (int i = 0; i < 4; ++i) out[i] = {Vector3(m * Vector4(p[i], 0, 1)), color, {0, 0}};
+    for (int i = 0; i < 4; ++i) out[i] = {ax * p[i].x + ay * p[i].y + origin, color, {0, 0}};
 }
 
 std::string LabelOf(const std::string& name) {
