@@ -17,7 +17,7 @@ public:
     std::string str;
 
     void Start() override {
-        source.Reset(gameObject()->GetComponent<Source>());
+        source.Reset(gameObject()->template GetComponent<Source>());
         if (!source) {
             eng::Debug::LogError(std::string(typeName()) + " on " + gameObject()->name() + " has no " +
                                  Derived::kSourceWhat + " beside it");
