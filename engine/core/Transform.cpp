@@ -196,8 +196,11 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = parent_ ? parent_->children_ : gameObject()->RootSiblings();
     auto it = std::find(siblings.begin(), siblings.end(), this);
     if (it == siblings.end()) return;
+    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size() - 1);
+    // Already there: nothing moves, so the cached draw order stays valid (callers that re-sort
+    // every frame, like a carousel, would otherwise dirty every sibling every frame).
+    if (static_cast<size_t>(it - siblings.begin()) == at) return;
     siblings.erase(it);
-    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size());
     siblings.insert(siblings.begin() + static_cast<long>(at), this);
     // Draw order follows sibling order, and the renderer caches it against version().
     for (Transform* s : siblings) s->MarkDirty();
