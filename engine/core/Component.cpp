@@ -5,8 +5,6 @@
 
 namespace eng {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 std::string_view Component::typeName() const { return typeInfo_ ? std::string_view(typeInfo_->name) : ""; }
 
 }  // namespace eng

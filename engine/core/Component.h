@@ -14,7 +14,7 @@ class TypeInfo;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     // The type name the data uses, set by the registry (empty for unregistered types).
     std::string_view typeName() const;
     const TypeInfo* typeInfo() const { return typeInfo_; }
@@ -47,6 +47,8 @@ private:
     friend class World;
     friend class ComponentRegistry;
     GameObject* gameObject_ = nullptr;
+    // The object's, kept here too: asked for all the time, and one pointer nearer.
+    Transform* transform_ = nullptr;
     const TypeInfo* typeInfo_ = nullptr;
     bool pendingDestroy_ = false;
 };

@@ -26,6 +26,7 @@ GameObject::GameObject(std::string name, bool rectTransform) {
         t = std::make_unique<Transform>();
     transform_ = t.get();
     transform_->gameObject_ = this;
+    transform_->transform_ = transform_;
     transform_->typeInfo_ = ComponentRegistry::Instance().Find(typeid(*transform_));
     components_.push_back(std::move(t));
 }
@@ -37,6 +38,7 @@ RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTrans
 Component* GameObject::AttachComponent(std::unique_ptr<Component> owned) {
     Component* c = owned.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     if (!c->typeInfo_) c->typeInfo_ = ComponentRegistry::Instance().Find(typeid(*c));
     components_.push_back(std::move(owned));
     if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) World::Current().RegisterBehaviour(mb);
@@ -125,14 +127,14 @@ void GameObject::DetachFromParentOrScene() {
         p->RemoveChild(transform_);
         transform_->parent_ = nullptr;
     } else if (scene_) {
-        auto& roots = scene_->roots_;
-        roots.erase(std::remove(roots.begin(), roots.end(), transform_), roots.end());
+        Transform::EraseSibling(scene_->roots_, transform_);
     }
 }
 
 void GameObject::AttachAsRoot(EngineScene* scene) {
     scene_ = scene;
     if (scene) scene->roots_.push_back(transform_);
+    Transform::HierarchyChanged();
 }
 
 void GameObject::MoveToScene(EngineScene* scene) {

@@ -152,10 +152,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* go = gameObject();
     go->DetachFromParentOrScene();
     parent_ = newParent;
-    if (newParent)
+    if (newParent) {
         newParent->children_.push_back(this);
-    else
+        HierarchyChanged();
+    } else {
         go->AttachAsRoot(go->scene());
+    }
     if (newParent) go->MoveToScene(newParent->gameObject()->scene());
 
     if (worldPositionStays) {
@@ -176,9 +178,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     go->RefreshActiveInHierarchy();
 }
 
-void Transform::RemoveChild(Transform* child) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+void Transform::RemoveChild(Transform* child) { EraseSibling(children_, child); }
+
+void Transform::EraseSibling(std::vector<Transform*>& siblings, Transform* t) {
+    auto it = std::find(siblings.begin(), siblings.end(), t);
+    if (it == siblings.end()) return;
+    siblings.erase(it);
+    HierarchyChanged();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -197,13 +203,12 @@ void Transform::SetSiblingIndex(int index) {
     auto it = std::find(siblings.begin(), siblings.end(), this);
     if (it == siblings.end()) return;
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size() - 1);
-    // Already there: nothing moves, so the cached draw order stays valid (callers that re-sort
-    // every frame, like a carousel, would otherwise dirty every sibling every frame).
+    // Already there: nothing moves, so the hierarchy's numbering stays valid (callers that
+    // re-sort every frame, like a carousel, would otherwise renumber it every frame).
     if (static_cast<size_t>(it - siblings.begin()) == at) return;
     siblings.erase(it);
     siblings.insert(siblings.begin() + static_cast<long>(at), this);
-    // Draw order follows sibling order, and the renderer caches it against version().
-    for (Transform* s : siblings) s->MarkDirty();
+    HierarchyChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -71,6 +71,12 @@ public:
     // Counts every change to this transform or an ancestor; readers cache against it.
     uint64_t version() const;
 
+    // Place in a depth-first walk of the world's scenes (parents before children, siblings and
+    // scenes in order), as World::NumberHierarchy last numbered it.
+    uint32_t hierarchyIndex() const { return hierarchyIndex_; }
+    // Counts every change to any parent, child list or scene root list, in every world.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
 protected:
     virtual void OnTransformChanged() {}
 
@@ -79,6 +85,8 @@ private:
     friend class World;
     void MarkDirty();
     void RemoveChild(Transform* child);
+    static void EraseSibling(std::vector<Transform*>& siblings, Transform* t);
+    static void HierarchyChanged() { ++hierarchyVersion_; }
     void UpdateWorld() const;
 
     Vector3 localPosition_{0, 0, 0};
@@ -92,6 +100,8 @@ private:
     mutable Vector3 worldScale_{1, 1, 1};
     mutable bool dirty_ = true;
     mutable uint64_t version_ = 1;
+    uint32_t hierarchyIndex_ = 0;
+    static inline uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace eng

@@ -163,6 +163,19 @@ void World::CompactBehaviours() {
 
 // ---------------------------------------------------------------- objects
 
+void World::NumberHierarchy() {
+    if (numberedHierarchy_ == Transform::hierarchyVersion()) return;
+    numberedHierarchy_ = Transform::hierarchyVersion();
+    uint32_t next = 0;
+    auto number = [&next](auto& self, Transform* t) -> void {
+        t->hierarchyIndex_ = next++;
+        for (Transform* c : t->children_) self(self, c);
+    };
+    for (const auto& scene : scenes_)
+        if (scene.get() != templateScene_)
+            for (Transform* root : scene->roots_) number(number, root);
+}
+
 GameObject* World::CreateGameObject(std::string name, Transform* parent, bool rectTransform) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), rectTransform));
     GameObject* go = owned.get();
@@ -171,6 +184,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool re
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        Transform::HierarchyChanged();
         go->scene_ = parent->gameObject()->scene_;
     } else {
         go->AttachAsRoot(ActiveSceneForNewObjects());
@@ -318,6 +332,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
     if (parent) {
         t->parent_ = parent;
         parent->children_.push_back(t);
+        Transform::HierarchyChanged();
         copy->MoveToScene(parent->gameObject()->scene_);
     } else {
         EngineScene* scene = ActiveSceneForNewObjects();

@@ -72,6 +72,9 @@ public:
                             const Vector3* position = nullptr, const Quaternion* rotation = nullptr);
     void DontDestroyOnLoad(GameObject* object);
     size_t objectCount() const { return objects_.size(); }
+    // Brings every Transform::hierarchyIndex of the scenes (templates aside) up to date; a walk
+    // only when the hierarchy changed since the last call.
+    void NumberHierarchy();
 
     // Engine scenes.
     EngineScene* GetScene(std::string_view name) const;
@@ -184,6 +187,7 @@ private:
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
+    uint64_t numberedHierarchy_ = 0;
     bool shutDown_ = false;
     bool quitRequested_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/DrawContext.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/render/InkAtlas.h"
@@ -19,6 +20,9 @@ uint8_t ToByte(float v) {
     const int whole = static_cast<int>(scaled);
     return static_cast<uint8_t>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
 }
+
+// True when an alpha comes out as 0 in ToByte (the same test, without the rounding).
+bool RoundsToClear(float alpha) { return !(alpha * 255.0f >= 0.5f); }
 
 // Target pixels of a pass position. Only x and y count, so only the matrix's first two rows are
 // worked out (summed in the order a full matrix product sums them).
@@ -46,6 +50,15 @@ int ClipTriangle(const DrawVertex* tri, float threshold, bool below, DrawVertex*
 }
 
 constexpr int kFan[] = {0, 1, 2, 0, 2, 3};
+
+// Two triangles a quad for quads laid one after another, as many as one call takes.
+constexpr int kMaxQuadsPerCall = 16;
+constexpr auto kQuadIndices = [] {
+    std::array<int, kMaxQuadsPerCall * 6> indices{};
+    for (int q = 0; q < kMaxQuadsPerCall; ++q)
+        for (int k = 0; k < 6; ++k) indices[static_cast<size_t>(q * 6 + k)] = q * 4 + kFan[k];
+    return indices;
+}();
 
 }  // namespace
 
@@ -107,11 +120,18 @@ void DrawContext::DrawQuad(const Texture* texture, const DrawVertex (&corners)[4
     DrawTriangles(texture, corners, 4, kFan, 6);
 }
 
+void DrawContext::DrawQuads(const Texture* texture, const DrawVertex* corners, int quadCount) {
+    for (int first = 0; first < quadCount; first += kMaxQuadsPerCall) {
+        const int n = std::min(kMaxQuadsPerCall, quadCount - first);
+        DrawTriangles(texture, corners + static_cast<ptrdiff_t>(first) * 4, n * 4, kQuadIndices.data(), n * 6);
+    }
+}
+
 void DrawContext::DrawTriangles(const Texture* texture, const DrawVertex* v, int vertexCount, const int* indices,
                                 int indexCount) {
     if (clipCount_ == 0 || vertexCount <= 0 || indexCount <= 0) return;
     // Fully transparent triangles leave every pixel as it was (and would only split the batch).
-    if (std::all_of(v, v + vertexCount, [](const DrawVertex& p) { return ToByte(p.color.a) == 0; })) return;
+    if (std::all_of(v, v + vertexCount, [](const DrawVertex& p) { return RoundsToClear(p.color.a); })) return;
     if (!texture && !waterTint_) {
         // Plain triangles sample the white block of an ink page, so boxes join the batch of the
         // text and pictures drawn around them instead of flushing it.
@@ -143,11 +163,19 @@ void DrawContext::Append(const DrawVertex* v, int n, const int* idx, int m, cons
     BackendVertex* out = vertices_.data() + base;
     constexpr float kInf = std::numeric_limits<float>::infinity();
     float x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf;
+    // Neighbouring vertices mostly share a colour, so its bytes are worked out once for them.
+    Color lastColor = v[0].color;
+    uint8_t rgba[4];
+    auto toBytes = [&](const Color& c) {
+        const Color tinted = c * tint;
+        rgba[0] = ToByte(tinted.r), rgba[1] = ToByte(tinted.g), rgba[2] = ToByte(tinted.b), rgba[3] = ToByte(tinted.a);
+    };
+    toBytes(lastColor);
     for (int i = 0; i < n; ++i) {
         const Vector2 p = ToPixels(toPixels_, v[i].position);
-        const Color c = v[i].color * tint;
+        if (!(v[i].color == lastColor)) toBytes(lastColor = v[i].color);
         const Vector2& uv = fixedUv ? *fixedUv : v[i].uv;
-        out[i] = {p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, 1 - uv.y};
+        out[i] = {p.x, p.y, rgba[0], rgba[1], rgba[2], rgba[3], uv.x, 1 - uv.y};
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
@@ -161,7 +189,10 @@ void DrawContext::Append(const DrawVertex* v, int n, const int* idx, int m, cons
         AppendClipped(idx, m);
         return;
     }
-    for (int i = 0; i < m; ++i) indices_.push_back(static_cast<int>(base) + idx[i]);
+    const size_t first = indices_.size();
+    indices_.resize(first + static_cast<size_t>(m));
+    int* outIndex = indices_.data() + first;
+    for (int i = 0; i < m; ++i) outIndex[i] = static_cast<int>(base) + idx[i];
 }
 
 void DrawContext::AppendClipped(const int* idx, int m) {

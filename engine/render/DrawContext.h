@@ -34,6 +34,8 @@ public:
                        int indexCount);
     // A quad from corners in order around it (bottom-left, top-left, top-right, bottom-right).
     void DrawQuad(const Texture* texture, const DrawVertex (&corners)[4]);
+    // quadCount quads of one texture, four corners each, one after another in the same order.
+    void DrawQuads(const Texture* texture, const DrawVertex* corners, int quadCount);
 
     // --- used by the render module ---
     // toPixels maps the pass's positions to target pixels with the TOP-LEFT origin.

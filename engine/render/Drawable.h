@@ -2,6 +2,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/core/Bounds.h"
+#include "engine/render/DrawOrderCache.h"
 
 namespace eng {
 
@@ -48,6 +49,7 @@ public:
 private:
     friend class RenderModule;
     int registryIndex_ = -1;
+    DrawOrderCache orderCache_;
 };
 
 }  // namespace eng

@@ -28,9 +28,6 @@
 namespace eng {
 namespace {
 
-// Nested sorting groups deeper than this sort as their innermost groups.
-constexpr int kMaxLevels = 5;
-
 Matrix4x4 FlipY(int height) {
     Matrix4x4 m(1.0f);
     m[1][1] = -1;
@@ -57,6 +54,13 @@ bool ViewRect(const Camera& camera, Bounds& out) {
     return true;
 }
 
+template <class T>
+void Prefetch(const T* object) {
+    constexpr size_t kLine = 64;
+    const char* p = reinterpret_cast<const char*>(object);
+    for (size_t at = 0; at < sizeof(T); at += kLine) __builtin_prefetch(p + at);
+}
+
 // True when the drawable's world box lies wholly outside the camera's view rectangle.
 bool OutOfView(const Drawable& d, const Bounds& view) {
     Bounds b;
@@ -66,28 +70,6 @@ bool OutOfView(const Drawable& d, const Bounds& view) {
 }
 
 }  // namespace
-
-struct RenderModule::SortLevel {
-    int layer = 0;
-    int order = 0;
-    float z = 0;
-    // How many leading entries of the drawable's hierarchy path belong to this level's object.
-    int pathLength = 0;
-    const void* node = nullptr;
-};
-
-struct RenderModule::Entry {
-    Drawable* drawable = nullptr;
-    uint64_t version = 0, groupGeneration = 0, maskGeneration = 0;
-    SortingGroup* groups[kMaxLevels - 1] = {};
-    int groupPathLength[kMaxLevels - 1] = {};
-    int groupCount = 0;
-    SpriteMask* mask = nullptr;
-    // Sibling indices from the scene root down to the drawable's object.
-    std::vector<uint32_t> path;
-    SortLevel levels[kMaxLevels];
-    int levelCount = 0;
-};
 
 RenderModule::RenderModule(RenderSettings settings) : settings_(std::move(settings)) {
     Screen::SetSize(settings_.width, settings_.height);
@@ -151,8 +133,7 @@ void RenderModule::AddDrawable(Drawable* d, DrawPass pass) {
         return;
     }
     d->registryIndex_ = static_cast<int>(entries_.size());
-    Entry& e = entries_.emplace_back();
-    e.drawable = d;
+    entries_.push_back(d);
 }
 
 void RenderModule::RemoveDrawable(Drawable* d) {
@@ -164,11 +145,11 @@ void RenderModule::RemoveDrawable(Drawable* d) {
         for (size_t k = i; k < overlays_.size(); ++k) overlays_[k]->registryIndex_ = static_cast<int>(k);
         return;
     }
-    if (i >= entries_.size() || entries_[i].drawable != d) return;
+    if (i >= entries_.size() || entries_[i] != d) return;
     // Swap-remove: draw order comes from sorting, not from the list's order.
     if (i + 1 != entries_.size()) {
-        entries_[i] = std::move(entries_.back());
-        entries_[i].drawable->registryIndex_ = static_cast<int>(i);
+        entries_[i] = entries_.back();
+        entries_[i]->registryIndex_ = static_cast<int>(i);
     }
     entries_.pop_back();
 }
@@ -181,39 +162,39 @@ void RenderModule::RemoveParticleSystem(ParticleSystem* p) {
     particles_.erase(std::remove(particles_.begin(), particles_.end(), p), particles_.end());
 }
 
-void RenderModule::RefreshCache(Entry& e) {
-    Transform* t = e.drawable->drawObject()->transform();
+// Drawables, their objects and transforms lie scattered in memory, so those a few places ahead
+// are fetched while this one is worked on: the drawable first, and once it is in, its object and
+// transform (which its cache names).
+void RenderModule::PrefetchAhead(const std::vector<Drawable*>& list, size_t i) {
+    constexpr size_t kDrawableAhead = 8, kObjectAhead = 4;
+    if (i + kDrawableAhead < list.size()) Prefetch(list[i + kDrawableAhead]);
+    if (i + kObjectAhead < list.size())
+        if (const DrawOrderCache& next = list[i + kObjectAhead]->orderCache_; next.object) {
+            Prefetch(next.object);
+            Prefetch(next.transform);
+        }
+}
+
+void RenderModule::RefreshCache(Drawable& d) {
+    DrawOrderCache& e = d.orderCache_;
+    const Transform* t = e.transform;
     const uint64_t version = t->version();
     const bool moved = version != e.version;
     if (moved || e.groupGeneration != groupGeneration_) {
-        e.path.clear();
-        SortingGroup* inner[16];
-        int innerDepth[16];
+        // Innermost first as found; the innermost ones win when nesting is deeper than we track.
+        SortingGroup* inner[DrawOrderCache::kMaxLevels - 1];
         int found = 0;
-        for (Transform* a = t; a; a = a->parent()) {
-            e.path.push_back(SiblingIndexOf(*a));
-            if (found < 16)
-                if (auto* g = a->gameObject()->GetComponent<SortingGroup>(); g && g->isActiveAndEnabled()) {
-                    inner[found] = g;
-                    innerDepth[found++] = static_cast<int>(e.path.size());
-                }
-        }
-        std::reverse(e.path.begin(), e.path.end());
-        const int depth = static_cast<int>(e.path.size());
-        // Outermost groups first; the innermost ones win when nesting is deeper than we track.
-        e.groupCount = std::min(found, kMaxLevels - 1);
-        for (int k = 0; k < e.groupCount; ++k) {
-            const int src = e.groupCount - 1 - k;
-            e.groups[k] = inner[src];
-            e.groupPathLength[k] = depth - innerDepth[src] + 1;
-        }
+        for (const Transform* a = t; a && found < DrawOrderCache::kMaxLevels - 1; a = a->parent())
+            if (auto* g = a->gameObject()->GetComponent<SortingGroup>(); g && g->isActiveAndEnabled()) inner[found++] = g;
+        e.groupCount = found;
+        for (int k = 0; k < found; ++k) e.groups[k] = inner[found - 1 - k];
         e.groupGeneration = groupGeneration_;
     }
     if (moved || e.maskGeneration != maskGeneration_) {
         e.mask = nullptr;
-        if (e.drawable->drawMaskInteraction() != SpriteMaskInteraction::None) {
+        if (d.drawMaskInteraction() != SpriteMaskInteraction::None) {
             // The nearest mask on the object, an ancestor, or a direct child of either.
-            for (Transform* a = t; a && !e.mask; a = a->parent()) {
+            for (const Transform* a = t; a && !e.mask; a = a->parent()) {
                 auto* m = a->gameObject()->GetComponent<SpriteMask>();
                 if (m && m->isActiveAndEnabled()) e.mask = m;
                 for (size_t c = 0; !e.mask && c < a->children().size(); ++c) {
@@ -227,77 +208,72 @@ void RenderModule::RefreshCache(Entry& e) {
     e.version = version;
 }
 
-uint32_t RenderModule::SiblingIndexOf(const Transform& t) {
-    // Drawables are registered as their objects are enabled, one sibling after another (and come
-    // out reversed when others are swap-removed before them), so the neighbours of the last answer
-    // are tried before searching the parent's children.
-    const Transform* parent = t.parent();
-    if (parent && parent == siblingParent_) {
-        const auto& siblings = parent->children();
-        for (const size_t i : {siblingIndex_ + 1, siblingIndex_ - 1})
-            if (i < siblings.size() && siblings[i] == &t) {
-                siblingIndex_ = i;
-                return static_cast<uint32_t>(i);
-            }
-    }
-    const int index = t.GetSiblingIndex();
-    if (parent) {
-        siblingParent_ = parent;
-        siblingIndex_ = static_cast<size_t>(index);
-    }
-    return static_cast<uint32_t>(index);
-}
-
-void RenderModule::BuildLevels(Entry& e) {
+void RenderModule::BuildLevels(Drawable& d) {
+    DrawOrderCache& e = d.orderCache_;
     e.levelCount = 0;
     for (int k = 0; k < e.groupCount; ++k) {
         const SortingGroup* g = e.groups[k];
+        const Transform* gt = g->transform();
         e.levels[e.levelCount++] = {SortingLayer::GetLayerValueFromID(g->sortingLayerID()), g->sortingOrder,
-                                    g->transform()->position().z, e.groupPathLength[k], g};
+                                    gt->position().z, gt->hierarchyIndex(), g};
     }
-    const Drawable* d = e.drawable;
-    e.levels[e.levelCount++] = {SortingLayer::GetLayerValueFromID(d->drawSortingLayerID()), d->drawSortingOrder(),
-                                d->drawObject()->transform()->position().z, static_cast<int>(e.path.size()), d};
+    const Transform* t = e.transform;
+    e.layer = e.object->layer;
+    e.position = t->position();
+    e.levels[e.levelCount++] = {SortingLayer::GetLayerValueFromID(d.drawSortingLayerID()), d.drawSortingOrder(),
+                                e.position.z, t->hierarchyIndex(), &d};
+}
+
+bool RenderModule::DrawsBefore(const Drawable* da, const Drawable* db) {
+    const DrawOrderCache& a = da->orderCache_;
+    const DrawOrderCache& b = db->orderCache_;
+    const int n = std::min(a.levelCount, b.levelCount);
+    for (int k = 0; k < n; ++k) {
+        const DrawOrderCache::Level& la = a.levels[k];
+        const DrawOrderCache::Level& lb = b.levels[k];
+        if (la.node == lb.node) continue;
+        if (la.layer != lb.layer) return la.layer < lb.layer;
+        if (la.order != lb.order) return la.order < lb.order;
+        // Farther (greater z) first; nearer ones are drawn in front.
+        if (la.z != lb.z) return la.z > lb.z;
+        // Then hierarchy order: parents before children, siblings in order.
+        if (la.place != lb.place) return la.place < lb.place;
+        return std::less<const void*>()(la.node, lb.node);
+    }
+    return false;
 }
 
 void RenderModule::BuildSorted() {
-    order_.clear();
+    World::Current().NumberHierarchy();
+    ranked_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        if (!e.drawable->drawVisible() || !e.drawable->drawObject()->activeInHierarchy()) continue;
-        RefreshCache(e);
-        BuildLevels(e);
-        order_.push_back(static_cast<int>(i));
+        PrefetchAhead(entries_, i);
+        Drawable* d = entries_[i];
+        const GameObject* object = d->drawObject();
+        if (!d->drawVisible() || !object->activeInHierarchy()) continue;
+        d->orderCache_.object = object;
+        d->orderCache_.transform = object->transform();
+        RefreshCache(*d);
+        BuildLevels(*d);
+        ranked_.emplace_back(d->orderCache_.rank, d);
     }
-    auto less = [this](int ia, int ib) {
-        const Entry& a = entries_[static_cast<size_t>(ia)];
-        const Entry& b = entries_[static_cast<size_t>(ib)];
-        const int n = std::min(a.levelCount, b.levelCount);
-        for (int k = 0; k < n; ++k) {
-            const SortLevel& la = a.levels[k];
-            const SortLevel& lb = b.levels[k];
-            if (la.node == lb.node) continue;
-            if (la.layer != lb.layer) return la.layer < lb.layer;
-            if (la.order != lb.order) return la.order < lb.order;
-            // Farther (greater z) first; nearer ones are drawn in front.
-            if (la.z != lb.z) return la.z > lb.z;
-            const auto pa = a.path.begin(), pb = b.path.begin();
-            if (std::lexicographical_compare(pa, pa + la.pathLength, pb, pb + lb.pathLength)) return true;
-            if (std::lexicographical_compare(pb, pb + lb.pathLength, pa, pa + la.pathLength)) return false;
-            return std::less<const void*>()(la.node, lb.node);
-        }
-        return false;
-    };
-    std::sort(order_.begin(), order_.end(), less);
+    // Most frames draw in the order of the frame before: put back in that order (cheap, by
+    // number) and sort in full only when that is no longer right.
+    std::sort(ranked_.begin(), ranked_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    order_.clear();
+    for (const auto& [rank, d] : ranked_) order_.push_back(d);
+    if (!std::is_sorted(order_.begin(), order_.end(), DrawsBefore)) std::sort(order_.begin(), order_.end(), DrawsBefore);
+    for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderCache_.rank = static_cast<uint32_t>(i);
 }
 
-bool RenderModule::ClipsFor(const Entry& e, const Matrix4x4& toPixels, const ClipRect& viewport, ClipRect* clips,
+bool RenderModule::ClipsFor(const Drawable& d, const Matrix4x4& toPixels, const ClipRect& viewport, ClipRect* clips,
                             int& count) const {
     count = 0;
-    const SpriteMaskInteraction interaction = e.drawable->drawMaskInteraction();
+    const SpriteMaskInteraction interaction = d.drawMaskInteraction();
     if (interaction == SpriteMaskInteraction::None) return true;
-    if (!e.mask) return interaction == SpriteMaskInteraction::VisibleOutsideMask;
-    const Bounds b = e.mask->bounds();
+    const SpriteMask* mask = d.orderCache_.mask;
+    if (!mask) return interaction == SpriteMaskInteraction::VisibleOutsideMask;
+    const Bounds b = mask->bounds();
     const Vector4 p0 = toPixels * Vector4(b.min().x, b.min().y, b.center.z, 1);
     const Vector4 p1 = toPixels * Vector4(b.max().x, b.max().y, b.center.z, 1);
     const int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
@@ -340,19 +316,20 @@ void RenderModule::DrawCamera(const Camera& camera) {
     ClipRect clips[4];
     Bounds view;
     const bool culls = ViewRect(camera, view);
-    for (int index : order_) {
-        Entry& e = entries_[static_cast<size_t>(index)];
-        const GameObject* go = e.drawable->drawObject();
-        if (((camera.cullingMask >> go->layer) & 1) == 0) continue;
-        const float distance = glm::dot(go->transform()->position() - eye, forward);
+    for (size_t i = 0; i < order_.size(); ++i) {
+        PrefetchAhead(order_, i);
+        Drawable* d = order_[i];
+        const DrawOrderCache& cache = d->orderCache_;
+        if (((camera.cullingMask >> cache.layer) & 1) == 0) continue;
+        const float distance = glm::dot(cache.position - eye, forward);
         if (distance < camera.nearClipPlane || distance > camera.farClipPlane) continue;
-        if (culls && OutOfView(*e.drawable, view)) continue;
+        if (culls && OutOfView(*d, view)) continue;
         int clipCount = 0;
-        if (!ClipsFor(e, toPixels, viewport, clips, clipCount)) continue;
-        context_->BeginDrawable(e.drawable->drawMaterial(), e.drawable->drawPropertyBlock(), clips, clipCount);
-        e.drawable->Draw(*context_);
+        if (!ClipsFor(*d, toPixels, viewport, clips, clipCount)) continue;
+        context_->BeginDrawable(d->drawMaterial(), d->drawPropertyBlock(), clips, clipCount);
+        d->Draw(*context_);
         context_->EndDrawable();
-        lastDrawOrder_.push_back(e.drawable);
+        lastDrawOrder_.push_back(d);
     }
     context_->Flush();
     if (camera.targetTexture) camera.targetTexture->MarkDrawn();

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -102,8 +103,6 @@ public:
     int frameCount() const { return frame_; }
 
 private:
-    struct SortLevel;
-    struct Entry;
     void DrawFrame();
     void DrawIntoTextures();
     // A frame of a run drawn on demand: only the cameras that feed textures.
@@ -111,11 +110,12 @@ private:
     void BuildSorted();
     void DrawCamera(const Camera& camera);
     void DrawOverlay();
-    void RefreshCache(Entry& e);
-    uint32_t SiblingIndexOf(const Transform& t);
-    void BuildLevels(Entry& e);
+    void RefreshCache(Drawable& d);
+    void BuildLevels(Drawable& d);
+    static bool DrawsBefore(const Drawable* a, const Drawable* b);
+    static void PrefetchAhead(const std::vector<Drawable*>& list, size_t i);
     // Clip rectangles of a masked drawable; false when it shows nowhere.
-    bool ClipsFor(const Entry& e, const Matrix4x4& toPixels, const ClipRect& viewport, ClipRect* clips,
+    bool ClipsFor(const Drawable& d, const Matrix4x4& toPixels, const ClipRect& viewport, ClipRect* clips,
                   int& count) const;
     void SetTarget(RenderTexture* target);
     // The platform's Device reports the screen the window has.
@@ -128,18 +128,16 @@ private:
     bool ok_ = false;
     std::string error_;
     bool fullscreen_ = false;
-    std::vector<Entry> entries_;
+    std::vector<Drawable*> entries_;
     std::vector<Drawable*> overlays_;
     std::vector<ParticleSystem*> particles_;
-    std::vector<int> order_;
+    std::vector<Drawable*> order_;
+    std::vector<std::pair<uint32_t, Drawable*>> ranked_;
     std::vector<const Drawable*> lastDrawOrder_;
     uint64_t groupGeneration_ = 1, maskGeneration_ = 1;
     int lastBatchCount_ = 0;
     int frame_ = 0;
     int targetHeight_ = 0;
-    // The last sibling index looked up under a parent, tried first for the next one.
-    const Transform* siblingParent_ = nullptr;
-    size_t siblingIndex_ = 0;
 };
 
 // Shorthand for RenderModule::Current()->ScreenRectOf (false without a render module).

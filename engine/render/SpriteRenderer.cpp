@@ -145,33 +145,31 @@ void SpriteRenderer::DrawPicture(DrawContext& ctx, const Matrix4x4& m, const Pic
     const Vector2 lo{b.min().x, b.min().y};
     PictureQuad quads[Picture::kMaxQuads];
     const int n = picture.Layout({b.size.x, b.size.y}, flipX, flipY, quads);
-    DrawVertex v[4];
+    DrawVertex corners[Picture::kMaxQuads][4];
     for (int k = 0; k < n; ++k) {
         const PictureQuad& q = quads[k];
+        DrawVertex (&v)[4] = corners[k];
         Corners(m, lo + q.lo, lo + q.hi, q.color * color, v);
         v[0].uv = q.uvMin;
         v[1].uv = {q.uvMin.x, q.uvMax.y};
         v[2].uv = q.uvMax;
         v[3].uv = {q.uvMax.x, q.uvMin.y};
-        ctx.DrawQuad(picture.texture(), v);
     }
+    ctx.DrawQuads(picture.texture(), corners[0], n);
 }
 
 void SpriteRenderer::DrawPlaceholder(DrawContext& ctx, const Matrix4x4& m) {
     const Bounds b = localBounds();
     const Vector2 lo{b.min().x, b.min().y}, hi{b.max().x, b.max().y};
-    DrawVertex v[4];
-    Corners(m, lo, hi, SoftColorOf(sprite_->name()) * color, v);
-    ctx.DrawQuad(nullptr, v);
-    // Outline: four thin bars inside the edge.
+    // The box, then an outline of four thin bars inside its edge.
+    DrawVertex quads[5][4];
+    Corners(m, lo, hi, SoftColorOf(sprite_->name()) * color, quads[0]);
     const float w = std::max(0.02f, 0.03f * std::min(hi.x - lo.x, hi.y - lo.y));
     const Color edge = Color(0.25f, 0.25f, 0.3f, 1) * color;
     const Vector2 bars[4][2] = {{lo, {hi.x, lo.y + w}}, {{lo.x, hi.y - w}, hi}, {lo, {lo.x + w, hi.y}},
                                 {{hi.x - w, lo.y}, hi}};
-    for (const auto& bar : bars) {
-        Corners(m, bar[0], bar[1], edge, v);
-        ctx.DrawQuad(nullptr, v);
-    }
+    for (int k = 0; k < 4; ++k) Corners(m, bars[k][0], bars[k][1], edge, quads[k + 1]);
+    ctx.DrawQuads(nullptr, quads[0], 5);
     BuildLabel();
     // Label laid out in pixels of 1/100 unit, centred on the box.
     const Matrix4x4 toWorld =

@@ -117,6 +117,45 @@ TEST_F(SortingGroupTest, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"b", "c"}));
 }
 
+TEST_F(SortingGroupTest, SiblingOrderHoldsAfterASiblingGoesAndAnotherComes) {
+    auto* parent = eng::GameObject::Create("Parent");
+    Box("first", 0, 0, 0, Color::White(), 1, 1, parent->transform());
+    Box("second", 0, 0, 0, Color::White(), 1, 1, parent->transform());
+    Box("third", 0, 0, 0, Color::White(), 1, 1, parent->transform());
+    world.Step();
+    // The ones after removed siblings move up; newcomers come after them.
+    eng::DestroyImmediate(parent->transform()->GetChild(0)->gameObject());
+    eng::DestroyImmediate(parent->transform()->GetChild(0)->gameObject());
+    world.Step();
+    Box("fourth", 0, 0, 0, Color::White(), 1, 1, parent->transform());
+    Box("fifth", 0, 0, 0, Color::White(), 1, 1, parent->transform());
+    world.Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"third", "fourth", "fifth"}));
+}
+
+TEST_F(SortingGroupTest, AnObjectSwitchedOffAndOnSortsByWhereItIsNow) {
+    auto* group = eng::GameObject::Create("Group");
+    group->AddComponent<eng::SortingGroup>()->sortingOrder = 10;
+    auto* a = Box("a", 0, 0, 0, Color::White(), 1, 1, group->transform());
+    Box("b", 0, 0, 0, Color::White());
+    world.Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"b", "a"}));
+    // Switched off, then taken out of the group and put first among the roots.
+    a->gameObject()->SetActive(false);
+    world.Step();
+    a->transform()->SetParent(nullptr);
+    a->transform()->SetAsFirstSibling();
+    a->gameObject()->SetActive(true);
+    world.Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"a", "b"}));
+    // Switched off and on with nothing changed: the same place.
+    a->gameObject()->SetActive(false);
+    world.Step();
+    a->gameObject()->SetActive(true);
+    world.Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(SortingGroupTest, CameraCullingMaskAndDepthOrder) {
     auto* second = eng::GameObject::Create("UiCamera");
     second->transform()->set_position({0, 0, -10});
