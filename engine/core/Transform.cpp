@@ -152,12 +152,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* go = gameObject();
     go->DetachFromParentOrScene();
     parent_ = newParent;
-    if (newParent) {
-        newParent->children_.push_back(this);
-        HierarchyChanged();
-    } else {
+    if (newParent)
+        newParent->AddChild(this);
+    else
         go->AttachAsRoot(go->scene());
-    }
     if (newParent) go->MoveToScene(newParent->gameObject()->scene());
 
     if (worldPositionStays) {
@@ -176,6 +174,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     dirty_ = false;  // force the walk below to reach every descendant
     MarkDirty();
     go->RefreshActiveInHierarchy();
+}
+
+void Transform::AddChild(Transform* child) {
+    children_.push_back(child);
+    HierarchyChanged();
 }
 
 void Transform::RemoveChild(Transform* child) { EraseSibling(children_, child); }

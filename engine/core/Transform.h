@@ -84,6 +84,7 @@ private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    void AddChild(Transform* child);
     void RemoveChild(Transform* child);
     static void EraseSibling(std::vector<Transform*>& siblings, Transform* t);
     static void HierarchyChanged() { ++hierarchyVersion_; }

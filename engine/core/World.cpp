@@ -183,8 +183,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool re
     objects_.push_back(std::move(owned));
     if (parent) {
         go->transform_->parent_ = parent;
-        parent->children_.push_back(go->transform_);
-        Transform::HierarchyChanged();
+        parent->AddChild(go->transform_);
         go->scene_ = parent->gameObject()->scene_;
     } else {
         go->AttachAsRoot(ActiveSceneForNewObjects());
@@ -331,8 +330,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
     Transform* t = copy->transform_;
     if (parent) {
         t->parent_ = parent;
-        parent->children_.push_back(t);
-        Transform::HierarchyChanged();
+        parent->AddChild(t);
         copy->MoveToScene(parent->gameObject()->scene_);
     } else {
         EngineScene* scene = ActiveSceneForNewObjects();

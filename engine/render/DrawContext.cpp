@@ -116,9 +116,7 @@ void DrawContext::EndDrawable() {
     block_ = nullptr;
 }
 
-void DrawContext::DrawQuad(const Texture* texture, const DrawVertex (&corners)[4]) {
-    DrawTriangles(texture, corners, 4, kFan, 6);
-}
+void DrawContext::DrawQuad(const Texture* texture, const DrawVertex (&corners)[4]) { DrawQuads(texture, corners, 1); }
 
 void DrawContext::DrawQuads(const Texture* texture, const DrawVertex* corners, int quadCount) {
     for (int first = 0; first < quadCount; first += kMaxQuadsPerCall) {

@@ -245,7 +245,7 @@ bool RenderModule::DrawsBefore(const Drawable* da, const Drawable* db) {
 
 void RenderModule::BuildSorted() {
     World::Current().NumberHierarchy();
-    ranked_.clear();
+    order_.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         PrefetchAhead(entries_, i);
         Drawable* d = entries_[i];
@@ -255,13 +255,12 @@ void RenderModule::BuildSorted() {
         d->orderCache_.transform = object->transform();
         RefreshCache(*d);
         BuildLevels(*d);
-        ranked_.emplace_back(d->orderCache_.rank, d);
+        order_.push_back(d);
     }
     // Most frames draw in the order of the frame before: put back in that order (cheap, by
     // number) and sort in full only when that is no longer right.
-    std::sort(ranked_.begin(), ranked_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    order_.clear();
-    for (const auto& [rank, d] : ranked_) order_.push_back(d);
+    std::sort(order_.begin(), order_.end(),
+              [](const Drawable* a, const Drawable* b) { return a->orderCache_.rank < b->orderCache_.rank; });
     if (!std::is_sorted(order_.begin(), order_.end(), DrawsBefore)) std::sort(order_.begin(), order_.end(), DrawsBefore);
     for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderCache_.rank = static_cast<uint32_t>(i);
 }

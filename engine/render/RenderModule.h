@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -132,7 +131,6 @@ private:
     std::vector<Drawable*> overlays_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Drawable*> order_;
-    std::vector<std::pair<uint32_t, Drawable*>> ranked_;
     std::vector<const Drawable*> lastDrawOrder_;
     uint64_t groupGeneration_ = 1, maskGeneration_ = 1;
     int lastBatchCount_ = 0;
