@@ -310,7 +310,8 @@ TEST_F(PromoTest, FailedDownloadsGiveTheirPlaceBackAndLeaveNothing) {
     const std::vector<std::string> failing{Icon("missing"), Icon("hot"), Icon("new")};
     for (const std::string& url : failing) manager->AppendIcon(url);
     CPManager::IconItem& good = manager->AppendIcon(Icon("feature"));
-    ASSERT_TRUE(StepUntilReported(h, [&] { return good.IsReady(); }, 40));
+    // The four downloads run side by side, so the good one may finish before a failing one.
+    ASSERT_TRUE(StepUntilReported(h, [&] { return good.IsReady() && manager->workingCount() == 0; }, 40));
     for (const std::string& url : failing) {
         EXPECT_TRUE(h.log().Contains(eng::LogType::Error, "could not download file " + url)) << url;
         EXPECT_FALSE(manager->AppendIcon(url).IsReady()) << url;
