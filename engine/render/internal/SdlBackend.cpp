@@ -72,6 +72,11 @@ bool SdlBackend::Start(int width, int height, const std::string& title) {
         // thread of the GL driver still running when the process ends (which the leak checker
         // of a test build trips over).
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+#if defined(__SANITIZE_ADDRESS__)
+        // Nor, in a test build, the software rasteriser's worker threads: the leak checker stops
+        // every thread at exit, and its tracer crashes now and then on workers still winding down.
+        setenv("LP_NUM_THREADS", "0", 0);
+#endif
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = headless_ ? std::string("cannot start SDL's offscreen video: ") + SDL_GetError()
